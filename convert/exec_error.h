@@ -1,0 +1,19 @@
+// Start results of a program launch and the text a failed start is reported with.
+#pragma once
+
+#include <optional>
+#include <string>
+
+namespace durud {
+
+// A start result above 31 means the program started; 0 .. 31 are error codes.
+inline constexpr unsigned kStartSucceeded = 33;
+
+bool IsStartError(unsigned startResult);
+// "WinExec() returned error #%u!" with an explanation line for 0, 2, 3 and 11;
+// nothing for a successful start.
+std::optional<std::string> ExecErrorText(unsigned startResult);
+// Maps a Win32 error of a failed process creation onto the start-result codes.
+unsigned StartResultFromWin32Error(unsigned long win32Error);
+
+} // namespace durud

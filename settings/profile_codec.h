@@ -1,0 +1,28 @@
+// Loading and saving every key of the profile file: sections "Shell", "VEK" and the 19
+// format sections, in the orders the program has always used, with their encodings.
+#pragma once
+
+#include "settings/profile_store.h"
+#include "settings/shell_settings.h"
+
+#include <string>
+#include <string_view>
+
+namespace durud {
+
+// Flags: "TRUE" in any letter case is true; everything else is false.
+bool DecodeFlag(std::string_view text);
+const char* EncodeFlag(bool value);
+// Format: the C atoi rule, then clamped to 0..18.
+int DecodeFormat(std::string_view text);
+
+void LoadFormatProfile(FormatProfile& profile, const std::string& section, ProfileStore& store);
+void SaveFormatProfile(const FormatProfile& profile, const std::string& section,
+                       ProfileStore& store);
+
+// Reads "Shell", selects the current profile, reads "VEK" and the 19 format sections.
+void LoadSettings(ShellSettings& settings, ProfileStore& store);
+// Writes all 310 keys: "Shell", "VEK", then the 19 format sections.
+void SaveSettings(const ShellSettings& settings, ProfileStore& store);
+
+} // namespace durud

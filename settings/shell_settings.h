@@ -1,0 +1,67 @@
+// The shell's whole settings state: file lines, derived names, format, converter
+// options, the six "-D" symbols, the programs and the 19 per-format profiles.
+#pragma once
+
+#include <array>
+#include <string>
+
+namespace durud {
+
+// One file role of a format (destination, parameter or result file).
+struct FileRoleConfig {
+    std::string Edi;    // editor started by the line's "Edit" button
+    std::string App;    // application started by the line's "Exec" button
+    std::string Suf;    // extension of the role's derived file, dot included
+    bool Lower = false; // lower-case the derived file's name part
+    bool Unix = false;  // hand the application a path with forward slashes
+};
+
+struct FormatProfile {
+    FileRoleConfig Dest;
+    FileRoleConfig Param;
+    FileRoleConfig Final;
+};
+
+inline constexpr int kFormatCount = 19;
+inline constexpr int kSymbolCount = 6;
+
+struct ShellSettings {
+    bool UseDir = false;
+    bool UseHyp = false;
+    bool UseLog = false;
+    // UseSymbol1 .. UseSymbol6 and Symbol1 .. Symbol6 are rows 0 .. 5, top to bottom.
+    std::array<bool, kSymbolCount> UseSymbol{};
+    bool UseTest = false;
+    bool UseTree = false;
+    bool UseVerbose = false;
+    std::array<std::string, kSymbolCount> Symbol;
+    std::string Destination;
+    std::string FinalFile;
+    std::string ParamFile;
+    std::string Source;
+    int Format = 0; // FormatId: position of the radio button in the format group
+    bool UseHold = false;
+    bool UseWarnings = false;
+    std::string LogFile;
+    std::string HypFile;
+    std::string TreeFile;
+    std::string ConverterApp;
+    std::string SourceEdi;
+    std::array<FormatProfile, kFormatCount> Profiles; // indexed by profile slot
+    int CurrentSlot = -1; // profile slot of CurrentProfile(); -1 before the first selection
+    std::string ProfilePath;
+
+    // The profile of the selected format, or nullptr before SelectFormatProfile ran.
+    // Kept as a slot so that copies of the settings stay consistent.
+    FormatProfile* CurrentProfile() {
+        return CurrentSlot < 0 ? nullptr : &Profiles[static_cast<size_t>(CurrentSlot)];
+    }
+    const FormatProfile* CurrentProfile() const {
+        return CurrentSlot < 0 ? nullptr : &Profiles[static_cast<size_t>(CurrentSlot)];
+    }
+};
+
+// Binds CurrentProfile to the profile of Format (the ASCII profile when out of range).
+void SelectFormatProfile(ShellSettings& settings);
+
+} // namespace durud

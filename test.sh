@@ -1,0 +1,36 @@
+#!/usr/bin/env bash
+# Builds everything and runs every test: the native unit tests (plain and with
+# AddressSanitizer and UndefinedBehaviorSanitizer), then the Windows build's tests in Wine.
+set -euo pipefail
+cd "$(dirname "$0")"
+scripts/install-deps.sh
+
+for preset in native native-sanitize win64; do
+    cmake --preset "$preset" >/dev/null
+    cmake --build --preset "$preset"
+done
+
+source scripts/wine-session.sh
+trap wine_session_end EXIT
+wine_session_begin "$PWD/build/wine-prefix"
+
+# Each preset's CTest prints its own totals; the last line sums them all up.
+status=0
+total_passed=0
+total_failed=0
+for preset in native native-sanitize win64; do
+    log="build/ctest-$preset.log"
+    ctest --preset "$preset" 2>&1 | tee "$log" || status=1
+    summary=$(grep -E '^[0-9]+% tests passed, [0-9]+ tests failed out of [0-9]+' "$log" | tail -1)
+    if [[ -z "$summary" ]]; then
+        status=1
+        continue
+    fi
+    failed=$(sed -E 's/.* ([0-9]+) tests failed out of ([0-9]+).*/\1/' <<<"$summary")
+    all=$(sed -E 's/.* ([0-9]+) tests failed out of ([0-9]+).*/\2/' <<<"$summary")
+    total_failed=$((total_failed + failed))
+    total_passed=$((total_passed + all - failed))
+done
+echo
+echo "Total: $total_passed passed, $total_failed failed"
+exit $status
