@@ -1,0 +1,307 @@
+// End to end: the built durud32.exe, started with a profile file of its own, operated from
+// outside, with a stand-in converter that records what it was started with.
+#include "resources/resource.h"
+#include "tests/e2e/shell_driver.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <map>
+#include <sstream>
+
+namespace fs = std::filesystem;
+using durud::e2e::ShellProcess;
+using durud::e2e::Utf8;
+using durud::e2e::Wide;
+
+namespace {
+
+fs::path ProgramFolder() {
+    wchar_t path[MAX_PATH] = L"";
+    GetModuleFileNameW(nullptr, path, MAX_PATH);
+    return fs::path(path).parent_path();
+}
+
+// The profile file as a map "Section/Key" -> value, and the keys in file order.
+struct Profile {
+    std::map<std::string, std::string> values;
+    std::vector<std::string> order;
+    std::vector<std::string> sections;
+};
+
+Profile ReadProfile(const fs::path& path) {
+    const std::string bytes = durud::e2e::ReadFile(path);
+    std::wstring text;
+    if (bytes.size() >= 2 && static_cast<unsigned char>(bytes[0]) == 0xFF &&
+        static_cast<unsigned char>(bytes[1]) == 0xFE) {
+        text.assign(reinterpret_cast<const wchar_t*>(bytes.data() + 2), (bytes.size() - 2) / 2);
+    } else {
+        text = Wide(bytes);
+    }
+    Profile profile;
+    std::string section;
+    size_t start = 0;
+    while (start < text.size()) {
+        size_t end = text.find(L'\n', start);
+        if (end == std::wstring::npos)
+            end = text.size();
+        std::wstring line = text.substr(start, end - start);
+        start = end + 1;
+        if (!line.empty() && line.back() == L'\r')
+            line.pop_back();
+        if (line.empty())
+            continue;
+        if (line.front() == L'[') {
+            section = Utf8(line.substr(1, line.find(L']') - 1));
+            profile.sections.push_back(section);
+            continue;
+        }
+        const size_t equals = line.find(L'=');
+        if (equals == std::wstring::npos)
+            continue;
+        const std::string key = section + "/" + Utf8(line.substr(0, equals));
+        profile.values[key] = Utf8(line.substr(equals + 1));
+        profile.order.push_back(key);
+    }
+    return profile;
+}
+
+// Writes a profile file in UTF-16 with byte-order mark, as the program itself keeps it.
+void WriteProfile(const fs::path& path, const std::string& content) {
+    std::wstring text = Wide(content);
+    std::ofstream out(path, std::ios::binary);
+    out.write("\xFF\xFE", 2);
+    out.write(reinterpret_cast<const char*>(text.data()),
+              static_cast<std::streamsize>(text.size() * sizeof(wchar_t)));
+}
+
+void WriteFile(const fs::path& path, const std::string& content) {
+    std::ofstream(path, std::ios::binary) << content;
+}
+
+// One record of the stand-in per start: its command line and working directory.
+struct StandInRecord {
+    std::string commandLine;
+    std::string directory;
+};
+
+class ShellEndToEnd : public ::testing::Test {
+protected:
+    void SetUp() override {
+        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+        root_ = fs::temp_directory_path() / ("durud-e2e-" + std::string(info->name()));
+        fs::remove_all(root_);
+        fs::create_directories(root_ / "prog");
+        fs::copy_file(ProgramFolder() / "durud32.exe", Program());
+        fs::copy_file(ProgramFolder() / "stand_in_program.exe", StandIn());
+        SetEnvironmentVariableW(L"DURUD_STAND_IN_LOG", StandInLog().wstring().c_str());
+    }
+    void TearDown() override {
+        std::error_code ignored;
+        fs::remove_all(root_, ignored);
+    }
+
+    fs::path Program() const { return root_ / "prog" / "durud32.exe"; }
+    fs::path StandIn() const { return root_ / "prog" / "conv.exe"; }
+    fs::path ProfilePath() const { return root_ / "prog" / "durud32.ini"; }
+    fs::path StandInLog() const { return root_ / "stand-in.log"; }
+    std::string Path(const fs::path& path) const { return Utf8(path.wstring()); }
+
+    std::vector<StandInRecord> StandInRecords() const {
+        std::vector<StandInRecord> records;
+        std::istringstream log(durud::e2e::ReadFile(StandInLog()));
+        std::string line;
+        while (std::getline(log, line)) {
+            if (line.rfind("cmd=", 0) == 0)
+                records.push_back({line.substr(4), {}});
+            else if (line.rfind("cwd=", 0) == 0 && !records.empty())
+                records.back().directory = line.substr(4);
+        }
+        return records;
+    }
+
+    // Waits for the stand-in to have written its record.
+    std::vector<StandInRecord> WaitForStandIn(size_t count = 1) const {
+        for (int i = 0; i < 400; ++i) {
+            auto records = StandInRecords();
+            if (records.size() >= count)
+                return records;
+            Sleep(25);
+        }
+        return StandInRecords();
+    }
+
+    void StartShell(ShellProcess& shell, const std::wstring& arguments = L"") {
+        ASSERT_TRUE(shell.Start(Program(), arguments, root_)) << "the main window did not appear";
+    }
+
+    fs::path root_;
+};
+
+TEST_F(ShellEndToEnd, ConverterRunComposesTheCommandLineAndStartsInTheDestinationDirectory) {
+    fs::create_directories(root_ / "Texte");
+    fs::create_directories(root_ / "Out Dir");
+    const fs::path source = root_ / "Texte" / "handbuch.v";
+    WriteFile(source, "!begin_document\n");
+    WriteProfile(ProfilePath(), "[Shell]\r\nFormat=3\r\nUseTree=TRUE\r\nUseVerbose=TRUE\r\n"
+                                "UseHold=TRUE\r\nUseSymbol1=TRUE\r\nSymbol1=intern\r\n"
+                                "UseSymbol2=TRUE\r\nSymbol3=web\r\nUseSymbol4=TRUE\r\n"
+                                "Symbol4=de\r\n[VEK]\r\nApp=" +
+                                    Path(StandIn()) + "\r\n");
+    ShellProcess shell;
+    StartShell(shell, L"\"" + source.wstring() + L"\"");
+    EXPECT_EQ(shell.Text(IDC_SOURCE), Path(source));
+    const fs::path destination = root_ / "Out Dir" / "handbuch.html";
+    shell.SetText(IDC_DESTINATION, Path(destination));
+    shell.Click(IDC_EXEC_SOURCE);
+
+    const auto records = WaitForStandIn();
+    ASSERT_EQ(records.size(), 1u);
+    EXPECT_EQ(records[0].commandLine, Path(StandIn()) +
+                                          " -hh -l -y --tree --verbose --hold -W -D intern -D de "
+                                          "-o \"" +
+                                          Path(destination) + "\" " + Path(source));
+    EXPECT_EQ(records[0].directory, Path(root_ / "Out Dir"));
+    EXPECT_TRUE(shell.Close());
+}
+
+TEST_F(ShellEndToEnd, MissingDestinationDirectoryIsCreatedAfterOkAndTheRunGoesOn) {
+    const fs::path source = root_ / "a.v";
+    WriteFile(source, "x");
+    WriteProfile(ProfilePath(), "[Shell]\r\nUseDir=TRUE\r\n[VEK]\r\nApp=" + Path(StandIn()) +
+                                    "\r\n");
+    ShellProcess shell;
+    StartShell(shell, source.wstring());
+    const fs::path destination = root_ / "ascii" / "a.txt";
+    EXPECT_EQ(shell.Text(IDC_DESTINATION), Path(destination));
+
+    shell.Click(IDC_EXEC_SOURCE);
+    HWND question = shell.WaitForPopup();
+    ASSERT_NE(question, nullptr);
+    EXPECT_EQ(ShellProcess::MessageText(question),
+              "Das Ziel-Verzeichnis existiert nicht.\nDamit VEK keinen Fehler liefert, mu\xC3\x9F "
+              "es\nangelegt werden.\nSoll es jetzt angelegt werden?");
+    ASSERT_TRUE(ShellProcess::Answer(question, IDOK));
+
+    const auto records = WaitForStandIn();
+    ASSERT_EQ(records.size(), 1u);
+    EXPECT_TRUE(fs::is_directory(root_ / "ascii"));
+    EXPECT_EQ(records[0].commandLine,
+              Path(StandIn()) + " -a -l -y -W -o " + Path(destination) + " " + Path(source));
+    EXPECT_EQ(records[0].directory, Path(root_ / "ascii"));
+    EXPECT_TRUE(shell.Close());
+}
+
+TEST_F(ShellEndToEnd, CancelOrAMissingParentCreatesNothingAndStartsNothing) {
+    const fs::path source = root_ / "a.v";
+    WriteFile(source, "x");
+    WriteProfile(ProfilePath(), "[VEK]\r\nApp=" + Path(StandIn()) + "\r\n");
+    ShellProcess shell;
+    StartShell(shell, source.wstring());
+
+    // Cancel: nothing is created.
+    shell.SetText(IDC_DESTINATION, Path(root_ / "neu" / "a.txt"));
+    shell.Click(IDC_EXEC_SOURCE);
+    HWND question = shell.WaitForPopup();
+    ASSERT_NE(question, nullptr);
+    ASSERT_TRUE(ShellProcess::Answer(question, IDCANCEL));
+    shell.WaitIdle();
+    EXPECT_FALSE(fs::exists(root_ / "neu"));
+
+    // Only one level is created: a missing parent fails.
+    shell.SetText(IDC_DESTINATION, Path(root_ / "neu" / "tiefer" / "a.txt"));
+    shell.Click(IDC_EXEC_SOURCE);
+    question = shell.WaitForPopup();
+    ASSERT_NE(question, nullptr);
+    ASSERT_TRUE(ShellProcess::Answer(question, IDOK));
+    HWND failure = shell.WaitForPopup();
+    ASSERT_NE(failure, nullptr);
+    EXPECT_EQ(ShellProcess::MessageText(failure), "Verzeichnis konnte nicht angelegt werden!");
+    ASSERT_TRUE(ShellProcess::Answer(failure, IDOK));
+    EXPECT_FALSE(fs::exists(root_ / "neu"));
+    EXPECT_TRUE(StandInRecords().empty());
+    EXPECT_TRUE(shell.Close());
+}
+
+TEST_F(ShellEndToEnd, AConverterThatDoesNotExistIsReported) {
+    const fs::path source = root_ / "a.v";
+    WriteFile(source, "x");
+    WriteProfile(ProfilePath(), "[VEK]\r\nApp=" + Path(root_ / "fehlt.exe") + "\r\n");
+    ShellProcess shell;
+    StartShell(shell, source.wstring());
+    shell.Click(IDC_EXEC_SOURCE);
+    HWND report = shell.WaitForPopup();
+    ASSERT_NE(report, nullptr);
+    EXPECT_EQ(ShellProcess::MessageText(report),
+              "WinExec() returned error #2!\nThe specified .EXE file was not found.");
+    ASSERT_TRUE(ShellProcess::Answer(report, IDOK));
+    EXPECT_TRUE(shell.Close());
+}
+
+TEST_F(ShellEndToEnd, ClosingSavesEveryKeyAndReopeningRestoresEverySetting) {
+    ShellProcess first;
+    StartShell(first, L"\"" + (root_ / "My Docs" / "a.v").wstring() + L"\"");
+    EXPECT_EQ(first.Text(IDC_SOURCE), Path(root_ / "My Docs" / "a.v"));
+    first.Check(IDC_FMT_PASCAL, true);
+    first.Check(IDC_USE_LOG, true);
+    first.Check(IDC_USE_TEST, true);
+    first.Check(IDC_USE_SYMBOL5, true);
+    first.Check(IDC_USE_WARNINGS, true);
+    first.SetText(IDC_SYMBOL5, "DEBUG");
+    first.SetText(IDC_SYMBOL6, "nie benutzt");
+    ASSERT_TRUE(first.Close(/*viaCloseBox=*/true));
+
+    const Profile saved = ReadProfile(ProfilePath());
+    EXPECT_EQ(saved.order.size(), 310u);
+    EXPECT_EQ(saved.sections.size(), 21u);
+    EXPECT_EQ(saved.values.at("Shell/Format"), "18");
+    EXPECT_EQ(saved.values.at("Shell/UseLog"), "TRUE");
+    EXPECT_EQ(saved.values.at("Shell/UseHyp"), "FALSE");
+    EXPECT_EQ(saved.values.at("Shell/Symbol6"), "nie benutzt");
+    EXPECT_EQ(saved.values.at("Shell/Destination"), Path(root_ / "My Docs" / "a.pas"));
+    EXPECT_EQ(saved.values.at("VEK/App"), "");
+
+    ShellProcess second;
+    StartShell(second);
+    EXPECT_EQ(second.Text(IDC_SOURCE), Path(root_ / "My Docs" / "a.v"));
+    EXPECT_EQ(second.Text(IDC_DESTINATION), Path(root_ / "My Docs" / "a.pas"));
+    EXPECT_TRUE(second.IsChecked(IDC_FMT_PASCAL));
+    EXPECT_FALSE(second.IsChecked(IDC_FMT_ASCII));
+    EXPECT_TRUE(second.IsChecked(IDC_USE_LOG));
+    EXPECT_TRUE(second.IsChecked(IDC_USE_TEST));
+    EXPECT_TRUE(second.IsChecked(IDC_USE_SYMBOL5));
+    EXPECT_TRUE(second.IsChecked(IDC_USE_WARNINGS));
+    EXPECT_FALSE(second.IsChecked(IDC_USE_HYP));
+    EXPECT_EQ(second.Text(IDC_SYMBOL5), "DEBUG");
+    EXPECT_EQ(second.Text(IDC_SYMBOL6), "nie benutzt");
+    EXPECT_TRUE(second.Close());
+}
+
+TEST_F(ShellEndToEnd, APathOutsideTheAnsiCodePageSurvivesTheWholeRound) {
+    const fs::path folder = root_ / L"Dokumente \u010d\u03a9";
+    fs::create_directories(folder);
+    const fs::path source = folder / L"\u0160ablona.v";
+    WriteFile(source, "x");
+    WriteProfile(ProfilePath(), "[VEK]\r\nApp=" + Path(StandIn()) + "\r\n");
+
+    ShellProcess first;
+    StartShell(first, L"\"" + source.wstring() + L"\"");
+    EXPECT_EQ(first.Text(IDC_SOURCE), Path(source));
+    const fs::path destination = folder / L"\u0160ablona.txt";
+    EXPECT_EQ(first.Text(IDC_DESTINATION), Path(destination));
+    first.Click(IDC_EXEC_SOURCE);
+    const auto records = WaitForStandIn();
+    ASSERT_EQ(records.size(), 1u);
+    EXPECT_EQ(records[0].commandLine, Path(StandIn()) + " -a -l -y -W -o \"" +
+                                          Path(destination) + "\" \"" + Path(source) + "\"");
+    EXPECT_EQ(records[0].directory, Path(folder));
+    ASSERT_TRUE(first.Close());
+
+    EXPECT_EQ(ReadProfile(ProfilePath()).values.at("Shell/Source"), Path(source));
+    ShellProcess second;
+    StartShell(second);
+    EXPECT_EQ(second.Text(IDC_SOURCE), Path(source));
+    EXPECT_TRUE(second.Close());
+}
+
+} // namespace

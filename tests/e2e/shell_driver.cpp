@@ -1,0 +1,196 @@
+#include "tests/e2e/shell_driver.h"
+
+#include <chrono>
+#include <fstream>
+#include <sstream>
+#include <thread>
+#include <vector>
+
+namespace durud::e2e {
+
+namespace {
+
+constexpr wchar_t kMainTitle[] = L"VEK-Shell f\u00fcr Win32";
+
+struct WindowSearch {
+    DWORD processId;
+    HWND found;
+};
+
+BOOL CALLBACK FindMainWindowOf(HWND window, LPARAM param) {
+    auto* search = reinterpret_cast<WindowSearch*>(param);
+    DWORD owner = 0;
+    GetWindowThreadProcessId(window, &owner);
+    if (owner != search->processId || !IsWindowVisible(window))
+        return TRUE;
+    wchar_t className[64] = L"";
+    wchar_t title[128] = L"";
+    GetClassNameW(window, className, 64);
+    GetWindowTextW(window, title, 128);
+    if (std::wstring(className) == L"#32770" && std::wstring(title) == kMainTitle) {
+        search->found = window;
+        return FALSE;
+    }
+    return TRUE;
+}
+
+template <typename Predicate> bool WaitUntil(Predicate ready, int timeoutMs) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
+    while (std::chrono::steady_clock::now() < deadline) {
+        if (ready())
+            return true;
+        std::this_thread::sleep_for(std::chrono::milliseconds(15));
+    }
+    return ready();
+}
+
+} // namespace
+
+std::string Utf8(const std::wstring& text) {
+    if (text.empty())
+        return {};
+    const int length = WideCharToMultiByte(CP_UTF8, 0, text.data(), static_cast<int>(text.size()),
+                                           nullptr, 0, nullptr, nullptr);
+    std::string result(static_cast<size_t>(length), '\0');
+    WideCharToMultiByte(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), result.data(),
+                        length, nullptr, nullptr);
+    return result;
+}
+
+std::wstring Wide(const std::string& text) {
+    if (text.empty())
+        return {};
+    const int length =
+        MultiByteToWideChar(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), nullptr, 0);
+    std::wstring result(static_cast<size_t>(length), L'\0');
+    MultiByteToWideChar(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), result.data(),
+                        length);
+    return result;
+}
+
+std::string ReadFile(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream content;
+    content << in.rdbuf();
+    return content.str();
+}
+
+ShellProcess::~ShellProcess() {
+    if (process_.hProcess) {
+        if (WaitForSingleObject(process_.hProcess, 0) == WAIT_TIMEOUT)
+            TerminateProcess(process_.hProcess, 1);
+        CloseHandle(process_.hProcess);
+        CloseHandle(process_.hThread);
+    }
+}
+
+bool ShellProcess::Start(const std::filesystem::path& program, const std::wstring& arguments,
+                         const std::filesystem::path& workingDirectory) {
+    std::wstring commandLine = L"\"" + program.wstring() + L"\"";
+    if (!arguments.empty())
+        commandLine += L" " + arguments;
+    std::vector<wchar_t> buffer(commandLine.begin(), commandLine.end());
+    buffer.push_back(L'\0');
+    STARTUPINFOW startup{};
+    startup.cb = sizeof(startup);
+    if (!CreateProcessW(nullptr, buffer.data(), nullptr, nullptr, FALSE, 0, nullptr,
+                        workingDirectory.wstring().c_str(), &startup, &process_))
+        return false;
+    WaitForInputIdle(process_.hProcess, 10000);
+    const bool shown = WaitUntil(
+        [&] {
+            WindowSearch search{process_.dwProcessId, nullptr};
+            EnumWindows(FindMainWindowOf, reinterpret_cast<LPARAM>(&search));
+            window_ = search.found;
+            return window_ != nullptr;
+        },
+        15000);
+    if (!shown)
+        return false;
+    SetForegroundWindow(window_);
+    WaitUntil([&] { return GetForegroundWindow() == window_; }, 3000);
+    return true;
+}
+
+std::string ShellProcess::Text(int id) const {
+    HWND control = GetDlgItem(window_, id);
+    const auto length = SendMessageW(control, WM_GETTEXTLENGTH, 0, 0);
+    std::wstring text(static_cast<size_t>(length) + 1, L'\0');
+    SendMessageW(control, WM_GETTEXT, text.size(), reinterpret_cast<LPARAM>(text.data()));
+    text.resize(static_cast<size_t>(length));
+    return Utf8(text);
+}
+
+void ShellProcess::SetText(int id, const std::string& text) const {
+    const std::wstring wide = Wide(text);
+    SendMessageW(GetDlgItem(window_, id), WM_SETTEXT, 0, reinterpret_cast<LPARAM>(wide.c_str()));
+}
+
+bool ShellProcess::IsChecked(int id) const {
+    return SendMessageW(GetDlgItem(window_, id), BM_GETCHECK, 0, 0) == BST_CHECKED;
+}
+
+void ShellProcess::Check(int id, bool checked) const {
+    HWND control = GetDlgItem(window_, id);
+    // An automatic radio button clears its neighbours when really clicked.
+    if (checked && (SendMessageW(control, WM_GETDLGCODE, 0, 0) & DLGC_RADIOBUTTON)) {
+        for (HWND other = GetNextDlgGroupItem(window_, control, FALSE); other && other != control;
+             other = GetNextDlgGroupItem(window_, other, FALSE))
+            SendMessageW(other, BM_SETCHECK, BST_UNCHECKED, 0);
+    }
+    SendMessageW(control, BM_SETCHECK, checked ? BST_CHECKED : BST_UNCHECKED, 0);
+    Click(id);
+    WaitIdle();
+}
+
+void ShellProcess::Click(int id) const {
+    PostMessageW(window_, WM_COMMAND, MAKEWPARAM(id, BN_CLICKED),
+                 reinterpret_cast<LPARAM>(GetDlgItem(window_, id)));
+}
+
+HWND ShellProcess::WaitForPopup(int timeoutMs) const {
+    HWND popup = nullptr;
+    WaitUntil(
+        [&] {
+            HWND candidate = GetLastActivePopup(window_);
+            popup = candidate != window_ && IsWindowVisible(candidate) ? candidate : nullptr;
+            return popup != nullptr;
+        },
+        timeoutMs);
+    return popup;
+}
+
+std::string ShellProcess::MessageText(HWND messageBox) {
+    HWND text = GetDlgItem(messageBox, 0xFFFF);
+    const auto length = SendMessageW(text, WM_GETTEXTLENGTH, 0, 0);
+    std::wstring content(static_cast<size_t>(length) + 1, L'\0');
+    SendMessageW(text, WM_GETTEXT, content.size(), reinterpret_cast<LPARAM>(content.data()));
+    content.resize(static_cast<size_t>(length));
+    return Utf8(content);
+}
+
+bool ShellProcess::Answer(HWND popup, int buttonId) {
+    PostMessageW(popup, WM_COMMAND, MAKEWPARAM(buttonId, BN_CLICKED),
+                 reinterpret_cast<LPARAM>(GetDlgItem(popup, buttonId)));
+    return WaitUntil([&] { return !IsWindow(popup); }, 5000);
+}
+
+void ShellProcess::WaitIdle() const {
+    // A message sent to the window returns only after every message posted before it.
+    DWORD_PTR ignored = 0;
+    SendMessageTimeoutW(window_, WM_NULL, 0, 0, SMTO_NORMAL, 5000, &ignored);
+}
+
+bool ShellProcess::Close(bool viaCloseBox) {
+    if (viaCloseBox)
+        PostMessageW(window_, WM_CLOSE, 0, 0);
+    else
+        Click(IDCANCEL);
+    return WaitForExit();
+}
+
+bool ShellProcess::WaitForExit(int timeoutMs) {
+    return WaitForSingleObject(process_.hProcess, static_cast<DWORD>(timeoutMs)) == WAIT_OBJECT_0;
+}
+
+} // namespace durud::e2e

@@ -1,0 +1,58 @@
+// Drives a running durud32.exe from outside, as a user would: finds its window, types into
+// its fields, clicks its buttons, answers its message boxes and closes it.
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <windows.h>
+
+namespace durud::e2e {
+
+class ShellProcess {
+public:
+    ShellProcess() = default;
+    ~ShellProcess();
+    ShellProcess(const ShellProcess&) = delete;
+    ShellProcess& operator=(const ShellProcess&) = delete;
+
+    // Starts the program with the argument text, in `workingDirectory`, and waits until
+    // its main window is shown and in the foreground. False when it did not appear.
+    bool Start(const std::filesystem::path& program, const std::wstring& arguments,
+               const std::filesystem::path& workingDirectory);
+
+    HWND MainWindow() const { return window_; }
+    std::string Text(int id) const;
+    void SetText(int id, const std::string& text) const;
+    bool IsChecked(int id) const;
+    // Sets a check box or radio button the way a click leaves it, then clicks it.
+    void Check(int id, bool checked) const;
+    // Posts a click, as the button itself would send it; returns at once.
+    void Click(int id) const;
+
+    // The message box (or other popup) the main window is waiting on, or nullptr after
+    // the timeout.
+    HWND WaitForPopup(int timeoutMs = 5000) const;
+    // The text of a message box.
+    static std::string MessageText(HWND messageBox);
+    // Answers a popup with IDOK, IDCANCEL, IDYES or IDNO and waits until it is gone.
+    static bool Answer(HWND popup, int buttonId);
+    // Waits until nothing is pending: the main window is idle with no popup.
+    void WaitIdle() const;
+
+    // Closes the window with the given command (IDCANCEL for "Beenden", or a WM_CLOSE
+    // when `viaCloseBox`) and waits for the process to end. False on timeout.
+    bool Close(bool viaCloseBox = false);
+    bool WaitForExit(int timeoutMs = 10000);
+    DWORD ProcessId() const { return process_.dwProcessId; }
+
+private:
+    PROCESS_INFORMATION process_{};
+    HWND window_ = nullptr;
+};
+
+std::string Utf8(const std::wstring& text);
+std::wstring Wide(const std::string& text);
+// Reads a whole file as bytes (empty when missing).
+std::string ReadFile(const std::filesystem::path& path);
+
+} // namespace durud::e2e

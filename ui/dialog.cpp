@@ -1,0 +1,135 @@
+#include "ui/dialog.h"
+
+#include "platform/wide_text.h"
+
+namespace durud::ui {
+
+Dialog::Dialog(int templateId) : templateId_(templateId) {}
+
+Dialog::~Dialog() {
+    // A modeless dialog still open when its object goes: end it properly, saving included.
+    if (hwnd_ && !modal_)
+        DestroyWindow(hwnd_);
+}
+
+INT_PTR Dialog::DoModal(HWND owner) {
+    modal_ = true;
+    const INT_PTR result =
+        DialogBoxParamW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(templateId_), owner,
+                        &Dialog::DialogProc, reinterpret_cast<LPARAM>(this));
+    modal_ = false;
+    return result;
+}
+
+bool Dialog::CreateModeless(HWND owner) {
+    modal_ = false;
+    HWND created = CreateDialogParamW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(templateId_),
+                                      owner, &Dialog::DialogProc, reinterpret_cast<LPARAM>(this));
+    return created != nullptr;
+}
+
+void Dialog::EndDialog(INT_PTR code) {
+    if (!hwnd_)
+        return;
+    if (modal_)
+        ::EndDialog(hwnd_, code);
+    else
+        DestroyWindow(hwnd_);
+}
+
+bool Dialog::UpdateData(bool saveAndValidate) {
+    DataExchange dx{*this, saveAndValidate};
+    DoDataExchange(dx);
+    return !dx.failed;
+}
+
+int Dialog::ShowMessage(const std::string& text, UINT style) {
+    return MessageBoxW(hwnd_, ToWide(text).c_str(), ApplicationTitle().c_str(), style);
+}
+
+bool Dialog::OnInitDialog() {
+    UpdateData(false);
+    return true;
+}
+
+void Dialog::OnOK() {
+    if (UpdateData(true))
+        EndDialog(IDOK);
+}
+
+void Dialog::OnCancel() { EndDialog(IDCANCEL); }
+
+INT_PTR CALLBACK Dialog::DialogProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
+    Dialog* self = nullptr;
+    if (msg == WM_INITDIALOG) {
+        self = reinterpret_cast<Dialog*>(lParam);
+        self->hwnd_ = hwnd;
+        SetWindowLongPtrW(hwnd, DWLP_USER, lParam);
+    } else {
+        self = reinterpret_cast<Dialog*>(GetWindowLongPtrW(hwnd, DWLP_USER));
+    }
+    if (!self)
+        return FALSE;
+    return self->HandleMessage(msg, wParam, lParam);
+}
+
+INT_PTR Dialog::HandleMessage(UINT msg, WPARAM wParam, LPARAM lParam) {
+    switch (msg) {
+    case WM_INITDIALOG:
+        // Creation-time work (loading the settings) runs before the dialog initialises.
+        if (!OnCreate()) {
+            SetWindowLongPtrW(hwnd_, DWLP_USER, 0);
+            EndDialog(-1);
+            hwnd_ = nullptr;
+            return FALSE;
+        }
+        return OnInitDialog() ? TRUE : FALSE;
+    case WM_COMMAND: {
+        const int id = LOWORD(wParam);
+        const int code = HIWORD(wParam);
+        if (OnCommand(id, code))
+            return TRUE;
+        if (id == IDOK && code == BN_CLICKED) {
+            OnOK();
+            return TRUE;
+        }
+        if (id == IDCANCEL && code == BN_CLICKED) {
+            OnCancel();
+            return TRUE;
+        }
+        return FALSE;
+    }
+    case WM_DESTROY:
+        OnDestroy();
+        return FALSE;
+    case WM_NCDESTROY:
+        SetWindowLongPtrW(hwnd_, DWLP_USER, 0);
+        hwnd_ = nullptr;
+        return FALSE;
+    default: {
+        INT_PTR result = 0;
+        if (!OnMessage(msg, wParam, lParam, result))
+            return FALSE;
+        // These few messages answer through the dialog procedure's own result.
+        if (msg == WM_QUERYDRAGICON || (msg >= WM_CTLCOLORMSGBOX && msg <= WM_CTLCOLORSTATIC))
+            return result;
+        SetWindowLongPtrW(hwnd_, DWLP_MSGRESULT, result);
+        return TRUE;
+    }
+    }
+}
+
+std::wstring ApplicationTitle() {
+    wchar_t path[MAX_PATH] = L"";
+    GetModuleFileNameW(nullptr, path, MAX_PATH);
+    std::wstring name = path;
+    const size_t slash = name.find_last_of(L"\\/");
+    if (slash != std::wstring::npos)
+        name.erase(0, slash + 1);
+    const size_t dot = name.rfind(L'.');
+    if (dot != std::wstring::npos)
+        name.erase(dot);
+    return name.empty() ? L"durud32" : name;
+}
+
+} // namespace durud::ui

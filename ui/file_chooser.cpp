@@ -1,0 +1,48 @@
+#include "ui/file_chooser.h"
+
+#include "convert/paths.h"
+#include "platform/wide_text.h"
+
+#include <commdlg.h>
+#include <vector>
+
+namespace durud::ui {
+
+ChooseResult ShowOpenDialog(HWND owner, std::string& path, const std::string& title,
+                            const wchar_t* filter, const std::string& defaultExtension) {
+    // The previous value only chooses the starting folder: its drive and directory, an
+    // empty text for a bare name, and no folder at all for an empty value.
+    std::wstring initialDirectory;
+    const bool hasInitialDirectory = !path.empty();
+    if (hasInitialDirectory) {
+        const PathParts parts = SplitPath(path);
+        initialDirectory = ToWide(parts.Drive + parts.Directory);
+    }
+    const std::wstring wideTitle = ToWide(title);
+    const std::wstring wideExtension = ToWide(defaultExtension);
+
+    // Room for the longest path the platform handles; the file name field starts empty.
+    std::vector<wchar_t> buffer(32768, L'\0');
+
+    OPENFILENAMEW ofn{};
+    ofn.lStructSize = sizeof(ofn);
+    ofn.hwndOwner = owner;
+    ofn.hInstance = GetModuleHandleW(nullptr);
+    ofn.lpstrFilter = filter;
+    ofn.nFilterIndex = 1;
+    ofn.lpstrFile = buffer.data();
+    ofn.nMaxFile = static_cast<DWORD>(buffer.size());
+    ofn.lpstrInitialDir = hasInitialDirectory ? initialDirectory.c_str() : nullptr;
+    ofn.lpstrTitle = wideTitle.c_str();
+    ofn.Flags = OFN_EXPLORER | OFN_HIDEREADONLY | OFN_PATHMUSTEXIST | OFN_FILEMUSTEXIST |
+                OFN_LONGNAMES;
+    ofn.lpstrDefExt = wideExtension.c_str();
+
+    if (GetOpenFileNameW(&ofn)) {
+        path = FromWide(buffer.data());
+        return ChooseResult::Chosen;
+    }
+    return CommDlgExtendedError() == 0 ? ChooseResult::Cancelled : ChooseResult::Failed;
+}
+
+} // namespace durud::ui
