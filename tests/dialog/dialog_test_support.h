@@ -1,0 +1,127 @@
+// The real main dialog from the real template, with the few members that would open a
+// modal window or start a program replaced by recorders, so that a test can drive it
+// synchronously.
+#pragma once
+
+#include "platform/wide_text.h"
+#include "resources/resource.h"
+#include "ui/shell_dialog.h"
+
+#include <deque>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace durud::test {
+
+// Handles every message that is waiting, such as the close box's posted cancel.
+inline void PumpMessages() {
+    MSG msg;
+    while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
+        TranslateMessage(&msg);
+        DispatchMessageW(&msg);
+    }
+}
+
+class TestShellDlg : public ui::CShellDlg {
+public:
+    // The program's command line: the profile file sits beside the program it names.
+    std::string commandLine;
+
+    bool ctrlHeld = false;
+
+    struct Message {
+        std::string text;
+        UINT style;
+    };
+    std::vector<Message> messages;
+    std::deque<int> answers; // the button pressed for each message; IDOK when empty
+
+    struct Choice {
+        std::string current; // the value the chooser was opened with
+        std::string title;
+        const wchar_t* filter;
+        std::string defaultExtension;
+    };
+    std::vector<Choice> choices;
+    std::deque<std::optional<std::string>> chosen; // nullopt: the user cancels
+
+    std::vector<std::string> launches;
+    unsigned launchResult = 33;
+
+    int ShowMessage(const std::string& text, UINT style) override {
+        messages.push_back({text, style});
+        if (answers.empty())
+            return IDOK;
+        const int answer = answers.front();
+        answers.pop_front();
+        return answer;
+    }
+    bool ChooseFile(std::string& path, const std::string& title, const wchar_t* filter,
+                    const std::string& defaultExtension) override {
+        choices.push_back({path, title, filter, defaultExtension});
+        if (chosen.empty() || !chosen.front()) {
+            if (!chosen.empty())
+                chosen.pop_front();
+            return false;
+        }
+        path = *chosen.front();
+        chosen.pop_front();
+        return true;
+    }
+
+    // Control access for the tests.
+    std::string Text(int id) const { return ui::GetControlText(Item(id)); }
+    void SetText(int id, const std::string& text) const { ui::SetControlText(Item(id), text); }
+    bool IsChecked(int id) const {
+        return SendMessageW(Item(id), BM_GETCHECK, 0, 0) == BST_CHECKED;
+    }
+    void SetCheck(int id, bool checked) const {
+        SendMessageW(Item(id), BM_SETCHECK, checked ? BST_CHECKED : BST_UNCHECKED, 0);
+    }
+    // What a click on an automatic button does: its state changes, then the dialog hears.
+    void Click(int id) const {
+        SendMessageW(Handle(), WM_COMMAND, MAKEWPARAM(id, BN_CLICKED),
+                     reinterpret_cast<LPARAM>(Item(id)));
+    }
+    void ClickRadio(int id) const {
+        for (int formatId = IDC_FMT_ASCII; formatId <= IDC_FMT_HTMLHELP; ++formatId) {
+            if (Item(formatId))
+                SendMessageW(Item(formatId), BM_SETCHECK, BST_UNCHECKED, 0);
+        }
+        SetCheck(id, true);
+        Click(id);
+    }
+
+protected:
+    std::string ProcessCommandLine() override { return commandLine; }
+    bool IsCtrlHeld() override { return ctrlHeld; }
+    unsigned LaunchProgram(const std::string& line) override {
+        launches.push_back(line);
+        return launchResult;
+    }
+};
+
+// A fresh folder per test, removed afterwards.
+class TempFolder {
+public:
+    explicit TempFolder(const std::string& name)
+        : path_(std::filesystem::temp_directory_path() / ("durud-dialog-" + name)) {
+        std::filesystem::remove_all(path_);
+        std::filesystem::create_directories(path_);
+    }
+    ~TempFolder() {
+        std::error_code ignored;
+        std::filesystem::remove_all(path_, ignored);
+    }
+    const std::filesystem::path& Path() const { return path_; }
+    std::string Utf8(const std::filesystem::path& relative = {}) const {
+        return FromWide((relative.empty() ? path_ : path_ / relative).wstring());
+    }
+
+private:
+    std::filesystem::path path_;
+};
+
+} // namespace durud::test

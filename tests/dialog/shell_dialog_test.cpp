@@ -1,0 +1,1 @@
+#include "tests/dialog/dialog_test_support.h"
