@@ -20,7 +20,7 @@ std::string ComposeCommandTail(const ShellSettings& settings);
 // What the run needs of the dialog and the platform. The main dialog implements it;
 // tests record the calls.
 class ConverterRunHost {
-public:
+  public:
     virtual ~ConverterRunHost() = default;
     virtual void ReadControls() = 0;  // controls into the settings
     virtual void WriteControls() = 0; // settings into the controls

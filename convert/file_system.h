@@ -7,7 +7,7 @@
 namespace durud::fs {
 
 bool CanOpenForReading(const std::string& path); // fopen "rb"
-int ChangeDirectory(const std::string& dir);      // chdir: 0 or -1
-int CreateDirectory(const std::string& dir);      // mkdir, one level: 0 or -1
+int ChangeDirectory(const std::string& dir);     // chdir: 0 or -1
+int CreateOneDirectory(const std::string& dir);     // mkdir, one level: 0 or -1
 
 } // namespace durud::fs

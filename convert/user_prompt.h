@@ -6,10 +6,10 @@
 namespace durud {
 
 enum class PromptKind {
-    Warning,        // exclamation icon, OK
-    Error,          // stop icon, OK
+    Warning,         // exclamation icon, OK
+    Error,           // stop icon, OK
     ConfirmOkCancel, // question icon, OK and Cancel
-    AskYesNo,       // question icon, Yes (default) and No
+    AskYesNo,        // question icon, Yes (default) and No
 };
 
 enum class PromptAnswer { Ok, Cancel, Yes, No };

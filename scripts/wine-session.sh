@@ -35,6 +35,10 @@ wine_session_begin() {
         # Without a window manager, managed windows make every close take seconds.
         wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /t REG_SZ /d N /f \
             >>"$WINEPREFIX.log" 2>&1
+        # Wine has no "MS Sans Serif" of its own; Tahoma keeps the dialogs' proportions
+        # close to Windows.
+        wine reg add 'HKCU\Software\Wine\Fonts\Replacements' /v 'MS Sans Serif' /t REG_SZ \
+            /d Tahoma /f >>"$WINEPREFIX.log" 2>&1
         wineserver -w
     fi
     # One persistent wineserver whose output goes to a file, never to a test's pipe.

@@ -1,1 +1,171 @@
-// (being written)
+#include "settings/profile_codec.h"
+
+#include "convert/format_table.h"
+
+#include <algorithm>
+
+namespace durud {
+
+namespace {
+
+const std::string kShellSection = "Shell";
+const std::string kVekSection = "VEK";
+
+constexpr int kLastFormat = kFormatCount - 1;
+
+struct ShellFlag {
+    const char* Key;
+    bool ShellSettings::*Field;
+};
+
+// The same eight flags, once in the order they are written and once in the order they
+// have always been read; users' files list them in the written order.
+constexpr ShellFlag kShellFlagsWritten[] = {
+    {"UseLog", &ShellSettings::UseLog},         {"UseHyp", &ShellSettings::UseHyp},
+    {"UseTree", &ShellSettings::UseTree},       {"UseDir", &ShellSettings::UseDir},
+    {"UseVerbose", &ShellSettings::UseVerbose}, {"UseTest", &ShellSettings::UseTest},
+    {"UseHold", &ShellSettings::UseHold},       {"UseWarnings", &ShellSettings::UseWarnings},
+};
+constexpr ShellFlag kShellFlagsRead[] = {
+    {"UseLog", &ShellSettings::UseLog},         {"UseHyp", &ShellSettings::UseHyp},
+    {"UseTree", &ShellSettings::UseTree},       {"UseTest", &ShellSettings::UseTest},
+    {"UseHold", &ShellSettings::UseHold},       {"UseDir", &ShellSettings::UseDir},
+    {"UseVerbose", &ShellSettings::UseVerbose}, {"UseWarnings", &ShellSettings::UseWarnings},
+};
+
+struct RoleGroup {
+    const char* Prefix;
+    FileRoleConfig FormatProfile::*Role;
+};
+
+constexpr RoleGroup kRoleGroups[] = {
+    {"Dest", &FormatProfile::Dest},
+    {"Param", &FormatProfile::Param},
+    {"Final", &FormatProfile::Final},
+};
+
+std::string Key(const char* prefix, const char* field) {
+    return std::string(prefix) + field;
+}
+
+std::string SymbolKey(const char* prefix, size_t row) {
+    return prefix + std::to_string(row + 1);
+}
+
+bool IsCSpace(char c) {
+    return c == ' ' || (c >= '\t' && c <= '\r');
+}
+
+bool IsDigit(char c) {
+    return c >= '0' && c <= '9';
+}
+
+char AsciiUpper(char c) {
+    return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
+}
+
+std::string ReadText(ProfileStore& store, const std::string& section, const std::string& key) {
+    return store.Read(section, key, "");
+}
+
+bool ReadFlag(ProfileStore& store, const std::string& section, const std::string& key) {
+    return DecodeFlag(store.Read(section, key, EncodeFlag(false)));
+}
+
+} // namespace
+
+bool DecodeFlag(std::string_view text) {
+    constexpr std::string_view kTrue = "TRUE";
+    return text.size() == kTrue.size() &&
+           std::equal(text.begin(), text.end(), kTrue.begin(),
+                      [](char a, char b) { return AsciiUpper(a) == b; });
+}
+
+const char* EncodeFlag(bool value) {
+    return value ? "TRUE" : "FALSE";
+}
+
+int DecodeFormat(std::string_view text) {
+    size_t i = 0;
+    while (i < text.size() && IsCSpace(text[i]))
+        ++i;
+    bool negative = false;
+    if (i < text.size() && (text[i] == '+' || text[i] == '-')) {
+        negative = text[i] == '-';
+        ++i;
+    }
+    // Digits beyond the clamp limit cannot change the result, so the value stops
+    // growing there instead of overflowing on a long digit string.
+    int value = 0;
+    for (; i < text.size() && IsDigit(text[i]); ++i) {
+        if (value <= kLastFormat)
+            value = value * 10 + (text[i] - '0');
+    }
+    if (negative)
+        return 0;
+    return std::min(value, kLastFormat);
+}
+
+void LoadFormatProfile(FormatProfile& profile, const std::string& section, ProfileStore& store) {
+    for (const RoleGroup& group : kRoleGroups) {
+        FileRoleConfig& role = profile.*group.Role;
+        role.App = ReadText(store, section, Key(group.Prefix, "App"));
+        role.Edi = ReadText(store, section, Key(group.Prefix, "Edi"));
+        role.Suf = ReadText(store, section, Key(group.Prefix, "Suf"));
+        role.Lower = ReadFlag(store, section, Key(group.Prefix, "Lower"));
+        role.Unix = ReadFlag(store, section, Key(group.Prefix, "Unix"));
+    }
+}
+
+void SaveFormatProfile(const FormatProfile& profile, const std::string& section,
+                       ProfileStore& store) {
+    for (const RoleGroup& group : kRoleGroups) {
+        const FileRoleConfig& role = profile.*group.Role;
+        store.Write(section, Key(group.Prefix, "Suf"), role.Suf);
+        store.Write(section, Key(group.Prefix, "App"), role.App);
+        store.Write(section, Key(group.Prefix, "Edi"), role.Edi);
+        store.Write(section, Key(group.Prefix, "Lower"), EncodeFlag(role.Lower));
+        store.Write(section, Key(group.Prefix, "Unix"), EncodeFlag(role.Unix));
+    }
+}
+
+void LoadSettings(ShellSettings& settings, ProfileStore& store) {
+    settings.Source = ReadText(store, kShellSection, "Source");
+    settings.Destination = ReadText(store, kShellSection, "Destination");
+    for (const ShellFlag& flag : kShellFlagsRead)
+        settings.*flag.Field = ReadFlag(store, kShellSection, flag.Key);
+    for (size_t row = 0; row < kSymbolCount; ++row)
+        settings.UseSymbol[row] = ReadFlag(store, kShellSection, SymbolKey("UseSymbol", row));
+    for (size_t row = 0; row < kSymbolCount; ++row)
+        settings.Symbol[row] = ReadText(store, kShellSection, SymbolKey("Symbol", row));
+    settings.Format = DecodeFormat(store.Read(kShellSection, "Format", "0"));
+
+    SelectFormatProfile(settings);
+
+    settings.ConverterApp = ReadText(store, kVekSection, "App");
+    settings.SourceEdi = ReadText(store, kVekSection, "Edi");
+
+    for (const ProfileSection& entry : kProfileSections)
+        LoadFormatProfile(settings.Profiles[static_cast<size_t>(entry.Slot)], entry.Section, store);
+}
+
+void SaveSettings(const ShellSettings& settings, ProfileStore& store) {
+    store.Write(kShellSection, "Source", settings.Source);
+    store.Write(kShellSection, "Destination", settings.Destination);
+    for (const ShellFlag& flag : kShellFlagsWritten)
+        store.Write(kShellSection, flag.Key, EncodeFlag(settings.*flag.Field));
+    for (size_t row = 0; row < kSymbolCount; ++row)
+        store.Write(kShellSection, SymbolKey("UseSymbol", row),
+                    EncodeFlag(settings.UseSymbol[row]));
+    for (size_t row = 0; row < kSymbolCount; ++row)
+        store.Write(kShellSection, SymbolKey("Symbol", row), settings.Symbol[row]);
+    store.Write(kShellSection, "Format", std::to_string(settings.Format));
+
+    store.Write(kVekSection, "App", settings.ConverterApp);
+    store.Write(kVekSection, "Edi", settings.SourceEdi);
+
+    for (const ProfileSection& entry : kProfileSections)
+        SaveFormatProfile(settings.Profiles[static_cast<size_t>(entry.Slot)], entry.Section, store);
+}
+
+} // namespace durud

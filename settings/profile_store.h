@@ -6,7 +6,7 @@
 namespace durud {
 
 class ProfileStore {
-public:
+  public:
     virtual ~ProfileStore() = default;
     // The stored value, or `fallback` when the file, section or key is missing.
     // A value longer than kMaxProfileValue characters comes back cut to that length.

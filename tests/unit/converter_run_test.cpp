@@ -1,1 +1,294 @@
-// (being written)
+#include "convert/converter_run.h"
+
+#include "convert/exec_error.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace durud {
+namespace {
+
+// The settings of the worked example: HTML Help, every option at its non-default value,
+// two usable symbol rows among a checked empty one and an unchecked one.
+ShellSettings WorkedExample() {
+    ShellSettings s;
+    s.ConverterApp = "C:\\Tools\\conv.exe";
+    s.Format = 3;
+    s.UseLog = false;
+    s.UseHyp = false;
+    s.UseTree = true;
+    s.UseVerbose = true;
+    s.UseHold = true;
+    s.UseWarnings = false;
+    s.UseSymbol = {true, true, false, true, false, false};
+    s.Symbol = {"intern", "", "web", "de", "", ""};
+    s.Destination = "C:\\Out Dir\\handbuch.html";
+    s.Source = "C:\\Texte\\handbuch.v";
+    return s;
+}
+
+std::string CommandLine(const ShellSettings& s) {
+    return ComposeCommandHead(s) + ComposeCommandTail(s);
+}
+
+TEST(ConverterCommandLine, ComposesBothWorkedExamplesExactly) {
+    ShellSettings s = WorkedExample();
+    EXPECT_EQ(CommandLine(s), "C:\\Tools\\conv.exe -hh -l -y --tree --verbose --hold -W -D intern "
+                              "-D de -o \"C:\\Out Dir\\handbuch.html\" C:\\Texte\\handbuch.v");
+
+    s.Format = 0;
+    s.UseLog = s.UseHyp = s.UseWarnings = true;
+    s.UseTree = s.UseVerbose = s.UseHold = false;
+    s.UseSymbol = {};
+    EXPECT_EQ(CommandLine(s),
+              "C:\\Tools\\conv.exe -a -o \"C:\\Out Dir\\handbuch.html\" C:\\Texte\\handbuch.v");
+}
+
+TEST(ConverterCommandLine, HeadVariants) {
+    const struct {
+        const char* Name;
+        std::function<void(ShellSettings&)> Change;
+        const char* Head;
+    } cases[] = {
+        {"out-of-range format adds no switch", [](ShellSettings& s) { s.Format = 19; },
+         "C:\\Program Files\\conv.exe -l -y -W "},
+        {"negative format adds no switch", [](ShellSettings& s) { s.Format = -1; },
+         "C:\\Program Files\\conv.exe -l -y -W "},
+        {"nroff switch is a digit, with every option at its default",
+         [](ShellSettings& s) {
+             s.Format = 16;
+             s.UseLog = s.UseHyp = s.UseWarnings = true;
+         },
+         "C:\\Program Files\\conv.exe -1 "},
+        {"pascal", [](ShellSettings& s) { s.Format = 18; },
+         "C:\\Program Files\\conv.exe -P -l -y -W "},
+        {"c", [](ShellSettings& s) { s.Format = 17; }, "C:\\Program Files\\conv.exe --c -l -y -W "},
+        {"symbols keep their blanks and are never quoted; order is row order",
+         [](ShellSettings& s) {
+             s.Format = 12;
+             s.UseLog = s.UseHyp = s.UseWarnings = true;
+             s.UseSymbol = {false, false, false, false, true, true};
+             s.Symbol = {"eins", "", "", "", "zwei drei", "\"vier\""};
+         },
+         "C:\\Program Files\\conv.exe --aqv -D zwei drei -D \"vier\" "},
+        {"no converter leaves only the blank",
+         [](ShellSettings& s) {
+             s.ConverterApp.clear();
+             s.UseLog = s.UseHyp = s.UseWarnings = true;
+         },
+         " -a "},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        ShellSettings s;
+        s.ConverterApp = "C:\\Program Files\\conv.exe";
+        c.Change(s);
+        EXPECT_EQ(ComposeCommandHead(s), c.Head);
+    }
+}
+
+TEST(ConverterCommandLine, TailQuotesOnlyPathsWithABlank) {
+    const struct {
+        const char* Destination;
+        const char* Source;
+        const char* Tail;
+    } cases[] = {
+        {"ziel.txt", "ziel.txt", "-o ziel.txt ziel.txt"},
+        {"C:\\A B\\z.txt", "C:\\A B\\q.v", "-o \"C:\\A B\\z.txt\" \"C:\\A B\\q.v\""},
+        {"C:\\\"x\"\\z.txt", "C:\\\"x y\"\\q.v", "-o C:\\\"x\"\\z.txt \"C:\\\"x y\"\\q.v\""},
+        {"C:\\Tab\there.txt", "Straße.v", "-o C:\\Tab\there.txt Straße.v"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Tail);
+        ShellSettings s;
+        s.Destination = c.Destination;
+        s.Source = c.Source;
+        EXPECT_EQ(ComposeCommandTail(s), c.Tail);
+    }
+}
+
+TEST(ConverterCommandLine, LongPathsAreNotCut) {
+    ShellSettings s;
+    s.ConverterApp = "conv";
+    s.UseLog = s.UseHyp = s.UseWarnings = true;
+    s.Destination = "C:\\" + std::string(32000, 'z') + " x.txt";
+    s.Source = "C:\\" + std::string(32000, 'q') + ".v";
+    EXPECT_EQ(CommandLine(s), "conv -a -o \"" + s.Destination + "\" " + s.Source);
+}
+
+// Plays the dialog and the platform, and records every call with its arguments.
+class RecordingHost : public ConverterRunHost {
+  public:
+    explicit RecordingHost(ShellSettings& settings) : settings_(settings) {}
+
+    // What the controls hold; ReadControls moves it into the settings.
+    std::string ControlSource, ControlDestination;
+    bool Ctrl = false;
+    bool ChooserConfirms = false;
+    std::string ChooserPick;
+    bool SourceExists = true;
+    std::vector<int> EnterResults; // one per call; 0 after they run out
+    PromptAnswer Answer = PromptAnswer::Ok;
+    int MakeResult = 0;
+    unsigned StartResult = kStartSucceeded;
+    std::vector<std::string> Calls;
+
+    void ReadControls() override {
+        settings_.Source = ControlSource;
+        settings_.Destination = ControlDestination;
+        Calls.push_back("ReadControls");
+    }
+    void WriteControls() override {
+        Calls.push_back("WriteControls app=" + settings_.ConverterApp);
+    }
+    bool IsCtrlHeld() override { return Ctrl; }
+    bool ChooseConverter(std::string& path) override {
+        Calls.push_back("ChooseConverter start=" + path);
+        if (ChooserConfirms)
+            path = ChooserPick;
+        return ChooserConfirms;
+    }
+    void UpdateProgramCaptions() override { Calls.push_back("UpdateProgramCaptions"); }
+    PromptAnswer Prompt(const std::string& text, PromptKind kind) override {
+        static const char* const kinds[] = {"Warning", "Error", "ConfirmOkCancel", "AskYesNo"};
+        Calls.push_back(std::string("Prompt ") + kinds[static_cast<int>(kind)] + ": " + text);
+        return Answer;
+    }
+    bool FileExists(const std::string& path) override {
+        Calls.push_back("FileExists " + path);
+        return SourceExists;
+    }
+    int EnterDirectory(const std::string& filePath) override {
+        Calls.push_back("EnterDirectory " + filePath);
+        if (enterCalls_ >= EnterResults.size())
+            return 0;
+        return EnterResults[enterCalls_++];
+    }
+    int MakeDirectory(const std::string& filePath) override {
+        Calls.push_back("MakeDirectory " + filePath);
+        return MakeResult;
+    }
+    unsigned LaunchProgram(const std::string& commandLine) override {
+        Calls.push_back("LaunchProgram " + commandLine);
+        return StartResult;
+    }
+    void ReportExecError(unsigned startResult) override {
+        Calls.push_back("ReportExecError " + std::to_string(startResult));
+    }
+
+  private:
+    ShellSettings& settings_;
+    size_t enterCalls_ = 0;
+};
+
+const char kQuestion[] = "Prompt ConfirmOkCancel: Das Ziel-Verzeichnis existiert nicht.\n"
+                         "Damit VEK keinen Fehler liefert, muß es\nangelegt werden.\n"
+                         "Soll es jetzt angelegt werden?";
+const char kLaunch[] = "LaunchProgram C:\\Tools\\conv.exe -a -l -y -W -o C:\\Ziel\\x.txt "
+                       "C:\\Quelle\\x.v";
+
+struct RunScenario {
+    const char* Name;
+    std::function<void(RecordingHost&, ShellSettings&)> Setup;
+    std::vector<std::string> Calls;
+    std::string ConverterAfter;
+};
+
+TEST(RunConverter, FollowsTheDecisionSteps) {
+    const RunScenario scenarios[] = {
+        {"ctrl held: only the chooser, starting at the current converter",
+         [](RecordingHost& h, ShellSettings&) {
+             h.Ctrl = true;
+             h.ChooserConfirms = true;
+             h.ChooserPick = "D:\\Neu\\vek.exe";
+         },
+         {"ReadControls", "ChooseConverter start=C:\\Tools\\conv.exe",
+          "WriteControls app=D:\\Neu\\vek.exe", "UpdateProgramCaptions"},
+         "D:\\Neu\\vek.exe"},
+        {"ctrl held, chooser cancelled: nothing changes, nothing starts",
+         [](RecordingHost& h, ShellSettings&) { h.Ctrl = true; },
+         {"ReadControls", "ChooseConverter start=C:\\Tools\\conv.exe"},
+         "C:\\Tools\\conv.exe"},
+        {"no converter configured: the chooser opens without ctrl",
+         [](RecordingHost& h, ShellSettings& s) {
+             s.ConverterApp.clear();
+             h.ChooserConfirms = true;
+             h.ChooserPick = "C:\\VEK\\vek.exe";
+         },
+         {"ReadControls", "ChooseConverter start=", "WriteControls app=C:\\VEK\\vek.exe",
+          "UpdateProgramCaptions"},
+         "C:\\VEK\\vek.exe"},
+        {"no converter and no source: the missing source is reported",
+         [](RecordingHost& h, ShellSettings& s) {
+             s.ConverterApp.clear();
+             h.ControlSource.clear();
+         },
+         {"ReadControls", "Prompt Warning: Keine Quelldatei angegeben!"},
+         ""},
+        {"no destination",
+         [](RecordingHost& h, ShellSettings&) { h.ControlDestination.clear(); },
+         {"ReadControls", "Prompt Warning: Keine Zieldatei angegeben!"},
+         "C:\\Tools\\conv.exe"},
+        {"source missing",
+         [](RecordingHost& h, ShellSettings&) { h.SourceExists = false; },
+         {"ReadControls", "FileExists C:\\Quelle\\x.v",
+          "Prompt Warning: Die Quelldatei existiert nicht!"},
+         "C:\\Tools\\conv.exe"},
+        {"directory missing, user cancels: silent stop",
+         [](RecordingHost& h, ShellSettings&) {
+             h.EnterResults = {-1};
+             h.Answer = PromptAnswer::Cancel;
+         },
+         {"ReadControls", "FileExists C:\\Quelle\\x.v", "EnterDirectory C:\\Ziel\\x.txt",
+          kQuestion},
+         "C:\\Tools\\conv.exe"},
+        {"directory missing, creating it fails",
+         [](RecordingHost& h, ShellSettings&) {
+             h.EnterResults = {-1};
+             h.MakeResult = -1;
+         },
+         {"ReadControls", "FileExists C:\\Quelle\\x.v", "EnterDirectory C:\\Ziel\\x.txt", kQuestion,
+          "MakeDirectory C:\\Ziel\\x.txt",
+          "Prompt Error: Verzeichnis konnte nicht angelegt werden!"},
+         "C:\\Tools\\conv.exe"},
+        {"directory created but still not enterable",
+         [](RecordingHost& h, ShellSettings&) {
+             h.EnterResults = {-1, -1};
+         },
+         {"ReadControls", "FileExists C:\\Quelle\\x.v", "EnterDirectory C:\\Ziel\\x.txt", kQuestion,
+          "MakeDirectory C:\\Ziel\\x.txt", "EnterDirectory C:\\Ziel\\x.txt",
+          "Prompt Error: Verzeichnis nicht vorhanden!?"},
+         "C:\\Tools\\conv.exe"},
+        {"directory created, then the converter starts",
+         [](RecordingHost& h, ShellSettings&) {
+             h.EnterResults = {-1, 0};
+         },
+         {"ReadControls", "FileExists C:\\Quelle\\x.v", "EnterDirectory C:\\Ziel\\x.txt", kQuestion,
+          "MakeDirectory C:\\Ziel\\x.txt", "EnterDirectory C:\\Ziel\\x.txt", kLaunch,
+          "ReportExecError 33"},
+         "C:\\Tools\\conv.exe"},
+        {"directory present: entered twice, start result always reported",
+         [](RecordingHost& h, ShellSettings&) { h.StartResult = 2; },
+         {"ReadControls", "FileExists C:\\Quelle\\x.v", "EnterDirectory C:\\Ziel\\x.txt",
+          "EnterDirectory C:\\Ziel\\x.txt", kLaunch, "ReportExecError 2"},
+         "C:\\Tools\\conv.exe"},
+    };
+    for (const RunScenario& scenario : scenarios) {
+        SCOPED_TRACE(scenario.Name);
+        ShellSettings s;
+        s.ConverterApp = "C:\\Tools\\conv.exe";
+        RecordingHost host(s);
+        host.ControlSource = "C:\\Quelle\\x.v";
+        host.ControlDestination = "C:\\Ziel\\x.txt";
+        scenario.Setup(host, s);
+        RunConverter(s, host);
+        EXPECT_EQ(host.Calls, scenario.Calls);
+        EXPECT_EQ(s.ConverterApp, scenario.ConverterAfter);
+    }
+}
+
+} // namespace
+} // namespace durud

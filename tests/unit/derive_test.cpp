@@ -1,1 +1,186 @@
-// (being written)
+#include "convert/derive.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+
+namespace durud {
+namespace {
+
+// The names a derivation produces, compared as one record.
+struct Derived {
+    std::string Destination, ParamFile, FinalFile, LogFile, HypFile, TreeFile;
+    bool operator==(const Derived&) const = default;
+};
+
+Derived NamesOf(const ShellSettings& s) {
+    return {s.Destination, s.ParamFile, s.FinalFile, s.LogFile, s.HypFile, s.TreeFile};
+}
+
+void PrintTo(const Derived& d, std::ostream* os) {
+    *os << "{" << d.Destination << " | " << d.ParamFile << " | " << d.FinalFile << " | "
+        << d.LogFile << " | " << d.HypFile << " | " << d.TreeFile << "}";
+}
+
+// Stale values that every derivation must replace.
+ShellSettings WithStaleNames() {
+    ShellSettings s;
+    s.Destination = "alt.dst";
+    s.ParamFile = "alt.prm";
+    s.FinalFile = "alt.fin";
+    s.LogFile = "alt.log";
+    s.HypFile = "alt.hyp";
+    s.TreeFile = "alt.tree";
+    return s;
+}
+
+struct SourceCase {
+    const char* Name;
+    std::function<void(ShellSettings&)> Setup;
+    Derived Expected;
+};
+
+TEST(DeriveFromSource, DerivesEveryNameFromSourceFormatAndProfile) {
+    const SourceCase cases[] = {
+        {"html profile lives in slot 3, with a format directory",
+         [](ShellSettings& s) {
+             s.Source = "C:\\Texte\\Handbuch.v";
+             s.Format = 2;
+             s.UseDir = true;
+             s.Profiles[3].Dest.Lower = true;
+             s.Profiles[3].Param.Suf = ".prm";
+             s.Profiles[2].Dest.Suf = ".falsch"; // RTF's profile must stay unused
+             s.Profiles[2].Final.Suf = ".falsch";
+         },
+         {"C:\\Texte\\html\\handbuch.html", "C:\\Texte\\html\\Handbuch.prm", "",
+          "C:\\Texte\\html\\Handbuch.vlh", "C:\\Texte\\html\\Handbuch.vhh",
+          "C:\\Texte\\html\\Handbuch.vth"}},
+        {"format directory below a source without directory is relative",
+         [](ShellSettings& s) {
+             s.Source = "a.v";
+             s.UseDir = true;
+         },
+         {"ascii\\a.txt", "", "", "ascii\\a.vla", "ascii\\a.vha", "ascii\\a.vta"}},
+        {"ascii of a .txt source is the source itself",
+         [](ShellSettings& s) { s.Source = "C:\\Texte\\liesmich.txt"; },
+         {"C:\\Texte\\liesmich.txt", "", "", "C:\\Texte\\liesmich.vla", "C:\\Texte\\liesmich.vha",
+          "C:\\Texte\\liesmich.vta"}},
+        {"rtf profile lives in slot 2; lower-casing touches only each role's name",
+         [](ShellSettings& s) {
+             s.Source = "D:\\Große Texte\\ÄRGER.Buch.v";
+             s.Format = 4;
+             s.Profiles[2].Dest.Suf = ".RTF";
+             s.Profiles[2].Dest.Lower = true;
+             s.Profiles[2].Param.Suf = ".Prm";
+             s.Profiles[2].Final.Suf = ".HLP";
+             s.Profiles[2].Final.Lower = true;
+         },
+         {"D:\\Große Texte\\Ärger.RTF", "D:\\Große Texte\\ÄRGER.Prm", "D:\\Große Texte\\Ärger.HLP",
+          "D:\\Große Texte\\ÄRGER.vlr", "D:\\Große Texte\\ÄRGER.vhr",
+          "D:\\Große Texte\\ÄRGER.vtr"}},
+        {"an out-of-range format derives like ascii with the ascii profile",
+         [](ShellSettings& s) {
+             s.Source = "C:/Texte/Doku.v";
+             s.Format = 25;
+             s.UseDir = true;
+             s.Profiles[0].Param.Suf = ".prm";
+         },
+         {"C:/Texte/ascii\\Doku.txt", "C:/Texte/ascii\\Doku.prm", "", "C:/Texte/ascii\\Doku.vla",
+          "C:/Texte/ascii\\Doku.vha", "C:/Texte/ascii\\Doku.vta"}},
+        {"an empty source clears every name",
+         [](ShellSettings& s) {
+             s.Format = 2;
+             s.Profiles[3].Param.Suf = ".prm";
+         },
+         {"", "", "", "", "", ""}},
+    };
+    for (const SourceCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        ShellSettings s = WithStaleNames();
+        c.Setup(s);
+        DeriveFromSource(s);
+        EXPECT_EQ(NamesOf(s), c.Expected);
+        ASSERT_NE(s.CurrentProfile(), nullptr);
+    }
+}
+
+TEST(DeriveFromSource, LongSourceDerivesWithoutCut) {
+    ShellSettings s;
+    const std::string dir = "C:\\" + std::string(32000, 'd') + "\\";
+    s.Source = dir + "quelle.v";
+    DeriveFromSource(s);
+    EXPECT_EQ(s.Destination, dir + "quelle.txt");
+    EXPECT_EQ(s.TreeFile, dir + "quelle.vta");
+}
+
+TEST(DeriveFromDestination, KeepsTheDestinationAndDerivesBesideIt) {
+    const SourceCase cases[] = {
+        {"no suffixes: only the converter files, beside the chosen destination",
+         [](ShellSettings& s) {
+             s.Source = "C:\\Texte\\Handbuch.v";
+             s.Destination = "E:\\Ausgabe\\Buch.final.html";
+             s.Format = 3;
+             s.UseDir = true; // applies to derivation from the source only
+         },
+         {"E:\\Ausgabe\\Buch.final.html", "", "", "E:\\Ausgabe\\Buch.vlh", "E:\\Ausgabe\\Buch.vhh",
+          "E:\\Ausgabe\\Buch.vth"}},
+        {"parameter and result files from the destination's name",
+         [](ShellSettings& s) {
+             s.Destination = "Ziel\\HANDBUCH.tex";
+             s.Format = 5;
+             s.Profiles[5].Param.Suf = ".sty";
+             s.Profiles[5].Param.Lower = true;
+             s.Profiles[5].Final.Suf = ".dvi";
+         },
+         {"Ziel\\HANDBUCH.tex", "Ziel\\handbuch.sty", "Ziel\\HANDBUCH.dvi", "Ziel\\HANDBUCH.vlt",
+          "Ziel\\HANDBUCH.vht", "Ziel\\HANDBUCH.vtt"}},
+    };
+    for (const SourceCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        ShellSettings s = WithStaleNames();
+        c.Setup(s);
+        DeriveFromDestination(s);
+        EXPECT_EQ(NamesOf(s), c.Expected);
+    }
+}
+
+TEST(ProgramCaptions, ShowEachProgramsBaseName) {
+    ShellSettings s;
+    s.ConverterApp = "C:\\Tools\\conv.exe";
+    s.SourceEdi = "C:\\Program Files\\Notepad++\\notepad++.exe";
+    for (FormatProfile& p : s.Profiles)
+        p.Dest.App = "C:\\Falsch\\falsch.exe";
+    FormatProfile& html = s.Profiles[3];
+    html.Dest.App = "C:\\Browser\\firefox.exe";
+    html.Dest.Edi = "D:/Editoren/vim";
+    html.Param.App = "viewer.bat";
+    html.Param.Edi = "";
+    html.Final.App = "C:\\Hilfe\\hh.exe";
+    html.Final.Edi = "C:\\Ed.itor\\Äditor.1.exe";
+
+    // Before any format is selected only the source line has captions.
+    ProgramCaptions captions = ComputeProgramCaptions(s);
+    EXPECT_EQ(captions.SourceExec, "conv");
+    EXPECT_EQ(captions.SourceEdit, "notepad++");
+    for (const std::string* c : {&captions.DestExec, &captions.DestEdit, &captions.ParamExec,
+                                 &captions.ParamEdit, &captions.FinalExec, &captions.FinalEdit})
+        EXPECT_EQ(*c, "");
+
+    s.Format = 2;
+    SelectFormatProfile(s);
+    captions = ComputeProgramCaptions(s);
+    EXPECT_EQ(captions.SourceExec, "conv");
+    EXPECT_EQ(captions.DestExec, "firefox");
+    EXPECT_EQ(captions.DestEdit, "vim");
+    EXPECT_EQ(captions.ParamExec, "viewer");
+    EXPECT_EQ(captions.ParamEdit, "");
+    EXPECT_EQ(captions.FinalExec, "hh");
+    EXPECT_EQ(captions.FinalEdit, "Äditor");
+
+    s.ConverterApp.clear();
+    EXPECT_EQ(ComputeProgramCaptions(s).SourceExec, "");
+}
+
+} // namespace
+} // namespace durud

@@ -1,0 +1,31 @@
+// The profile file on Windows: the system's private profile functions on one path.
+#pragma once
+
+#include "settings/profile_store.h"
+
+#include <string>
+
+namespace durud {
+
+class Win32ProfileStore : public ProfileStore {
+  public:
+    // `path` is UTF-8; a bare file name lives where the profile functions put it (the
+    // Windows directory).
+    explicit Win32ProfileStore(const std::string& path);
+
+    std::string Read(const std::string& section, const std::string& key,
+                     const std::string& fallback) override;
+    void Write(const std::string& section, const std::string& key,
+               const std::string& value) override;
+
+  private:
+    std::wstring path_;
+};
+
+// The profile functions keep every character only in a file that begins with a UTF-16LE
+// byte-order mark; otherwise they write the ANSI code page. Call this before saving: a
+// missing file is created holding just the mark, an existing one without it is rewritten
+// once as UTF-16LE with the same content. Failures are silent, like the writes after it.
+void PrepareUnicodeProfileFile(const std::string& path);
+
+} // namespace durud
