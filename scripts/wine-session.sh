@@ -41,8 +41,11 @@ wine_session_begin() {
             /d Tahoma /f >>"$WINEPREFIX.log" 2>&1
         wineserver -w
     fi
-    # One persistent wineserver whose output goes to a file, never to a test's pipe.
+    # One persistent wineserver, and Wine's own background services started now, with their
+    # output going to a file: started by the first test instead, they would inherit its
+    # output pipe and CTest would wait for them until the test times out.
     wineserver -p >>"$WINEPREFIX.log" 2>&1
+    wine cmd.exe /c exit 0 >>"$WINEPREFIX.log" 2>&1 </dev/null
 }
 
 wine_session_end() {
