@@ -8,7 +8,7 @@ cd "$(dirname "$0")/.."
 rounds=${1:-15}
 scripts/install-deps.sh
 cmake --preset win64 >/dev/null
-cmake --build --preset win64 --target durud32 bare_dialog window_probe >/dev/null
+cmake --build --preset win64 --target durud32 bare_dialog bare_main_template window_probe >/dev/null
 
 source scripts/wine-session.sh
 trap wine_session_end EXIT
@@ -19,40 +19,39 @@ work=build/bench
 rm -rf "$work" && mkdir -p "$work"
 # durud32 keeps its profile file beside itself: give it a folder of its own, with a profile
 # as a user's would be after the first run (every key present, UTF-16).
-cp "$bin/durud32.exe" "$bin/bare_dialog.exe" "$work/"
+cp "$bin/durud32.exe" "$bin/bare_dialog.exe" "$bin/bare_main_template.exe" "$work/"
 
 measure() { # program -> per-round lines "start_ms close_ms peak_kib"
     wine "$bin/window_probe.exe" measure "$(winepath -w "$1")" "$rounds" 2>/dev/null | tr -d '\r'
 }
-# One warm-up round each, so that neither pays for Wine's first start.
-measure "$work/durud32.exe" >/dev/null
-measure "$work/bare_dialog.exe" >/dev/null
-# Alternate the two programs so that a busy moment of the machine hits both alike.
-: >"$work/durud32.txt"
-: >"$work/bare.txt"
+programs=(durud32 bare_dialog bare_main_template)
+# One warm-up round each, so that none pays for Wine's first start.
+for program in "${programs[@]}"; do
+    measure "$work/$program.exe" >/dev/null
+    : >"$work/$program.txt"
+done
+# Alternate the programs so that a busy moment of the machine hits all alike.
 for _ in 1 2 3; do
-    measure "$work/durud32.exe" >>"$work/durud32.txt"
-    measure "$work/bare_dialog.exe" >>"$work/bare.txt"
+    for program in "${programs[@]}"; do
+        measure "$work/$program.exe" >>"$work/$program.txt"
+    done
 done
 
 median() { sort -n | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
-column() { awk -v c="$2" '{ print $c }' "$1" | median; }
-
-report() { # name column unit
-    local shell bare
-    shell=$(column "$work/durud32.txt" "$2")
-    bare=$(column "$work/bare.txt" "$2")
-    awk -v n="$1" -v s="$shell" -v b="$bare" -v u="$3" \
-        'BEGIN { printf "%-28s %10.1f %-4s %10.1f %-4s %6.2fx\n", n, s, u, b, u, s / b }'
+value() { # program column
+    if [[ $2 == size ]]; then stat -c %s "$bin/$1.exe"; else awk -v c="$2" '{ print $c }' "$work/$1.txt" | median; fi
+}
+row() { # label column
+    awk -v n="$1" -v s="$(value durud32 "$2")" -v b="$(value bare_dialog "$2")" \
+        -v t="$(value bare_main_template "$2")" \
+        'BEGIN { printf "%-27s %10.1f %10.1f %10.1f %8.2fx %8.2fx\n", n, s, b, t, s / b, s / t }'
 }
 
 echo
-echo "durud32.exe against a bare dialog, median of $((3 * rounds)) rounds each"
-printf "%-28s %15s %15s %7s\n" "" "durud32" "bare dialog" "ratio"
-report "start until window shown" 1 ms
-report "close until process ended" 2 ms
-report "peak working set" 3 KiB
-size_shell=$(stat -c %s "$bin/durud32.exe")
-size_bare=$(stat -c %s "$bin/bare_dialog.exe")
-awk -v s="$size_shell" -v b="$size_bare" \
-    'BEGIN { printf "%-28s %10d %-4s %10d %-4s %6.2fx\n", "executable size", s, "B", b, "B", s / b }'
+echo "durud32.exe against two bare dialogs, medians of $((3 * rounds)) rounds each"
+echo "(A: a one-button dialog; B: durud32's own main template, icons and manifest, no code)"
+printf "%-27s %10s %10s %10s %9s %9s\n" "" durud32 A B "vs A" "vs B"
+row "start until shown (ms)" 1
+row "close until ended (ms)" 2
+row "peak working set (KiB)" 3
+row "executable size (bytes)" size
