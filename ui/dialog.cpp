@@ -7,7 +7,9 @@ namespace durud::ui {
 Dialog::Dialog(int templateId) : templateId_(templateId) {}
 
 Dialog::~Dialog() {
-    // A modeless dialog still open when its object goes: end it properly, saving included.
+    // A modeless dialog still open when its object goes. From here on only this class's
+    // hooks run: a derived class that saves in OnDestroy ends the window in its own
+    // destructor.
     if (hwnd_ && !modal_)
         DestroyWindow(hwnd_);
 }
@@ -25,7 +27,9 @@ bool Dialog::CreateModeless(HWND owner) {
     modal_ = false;
     HWND created = CreateDialogParamW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(templateId_),
                                       owner, &Dialog::DialogProc, reinterpret_cast<LPARAM>(this));
-    return created != nullptr;
+    // A creation refused in OnCreate destroys the window, yet the call may still return
+    // its stale handle.
+    return created != nullptr && hwnd_ == created;
 }
 
 void Dialog::EndDialog(INT_PTR code) {

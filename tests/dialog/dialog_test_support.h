@@ -86,9 +86,11 @@ public:
                      reinterpret_cast<LPARAM>(Item(id)));
     }
     void ClickRadio(int id) const {
+        // Only the radio buttons: the check boxes share the id range.
         for (int formatId = IDC_FMT_ASCII; formatId <= IDC_FMT_HTMLHELP; ++formatId) {
-            if (Item(formatId))
-                SendMessageW(Item(formatId), BM_SETCHECK, BST_UNCHECKED, 0);
+            HWND button = Item(formatId);
+            if (button && (SendMessageW(button, WM_GETDLGCODE, 0, 0) & DLGC_RADIOBUTTON))
+                SendMessageW(button, BM_SETCHECK, BST_UNCHECKED, 0);
         }
         SetCheck(id, true);
         Click(id);
