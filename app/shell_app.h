@@ -4,7 +4,7 @@
 namespace durud {
 
 class CShellApp {
-public:
+  public:
     // Runs the main dialog modally; false tells the caller to end the process.
     bool InitInstance();
 };

@@ -11,7 +11,8 @@
 #include <string>
 #include <thread>
 #include <windows.h>
-#include <psapi.h>
+
+#include <psapi.h> // needs windows.h first
 
 namespace {
 
@@ -46,8 +47,8 @@ bool StartAndWait(const std::wstring& program, const std::wstring& arguments, St
     STARTUPINFOW startup{};
     startup.cb = sizeof(startup);
     const auto begin = Clock::now();
-    if (!CreateProcessW(nullptr, commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr,
-                        nullptr, &startup, &started.process))
+    if (!CreateProcessW(nullptr, commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr,
+                        &startup, &started.process))
         return false;
     const auto deadline = begin + std::chrono::seconds(30);
     while (Clock::now() < deadline) {
@@ -100,8 +101,8 @@ int Measure(const std::wstring& program, int rounds, const std::wstring& argumen
     return 0;
 }
 
-int Show(const std::wstring& program, const std::wstring& readyFile,
-         const std::wstring& closeFile, const std::wstring& arguments) {
+int Show(const std::wstring& program, const std::wstring& readyFile, const std::wstring& closeFile,
+         const std::wstring& arguments) {
     Started started;
     if (!StartAndWait(program, arguments, started))
         return 1;

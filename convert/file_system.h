@@ -8,6 +8,6 @@ namespace durud::fs {
 
 bool CanOpenForReading(const std::string& path); // fopen "rb"
 int ChangeDirectory(const std::string& dir);     // chdir: 0 or -1
-int CreateOneDirectory(const std::string& dir);     // mkdir, one level: 0 or -1
+int CreateOneDirectory(const std::string& dir);  // mkdir, one level: 0 or -1
 
 } // namespace durud::fs

@@ -85,8 +85,7 @@ void DDV_MaxChars(DataExchange& dx, int id, const std::string& value, int maxCha
     }
     if (static_cast<int>(ToWide(value).size()) <= maxChars)
         return;
-    dx.dialog.ShowMessage("Geben Sie nicht mehr als " + std::to_string(maxChars) +
-                              " Zeichen ein.",
+    dx.dialog.ShowMessage("Geben Sie nicht mehr als " + std::to_string(maxChars) + " Zeichen ein.",
                           MB_OK | MB_ICONEXCLAMATION);
     SetFocus(control);
     SendMessageW(control, EM_SETSEL, 0, -1);

@@ -2,6 +2,8 @@
 
 #include "platform/wide_text.h"
 
+#include <algorithm>
+
 namespace durud::ui {
 
 Dialog::Dialog(int templateId) : templateId_(templateId) {}
@@ -61,7 +63,9 @@ void Dialog::OnOK() {
         EndDialog(IDOK);
 }
 
-void Dialog::OnCancel() { EndDialog(IDCANCEL); }
+void Dialog::OnCancel() {
+    EndDialog(IDCANCEL);
+}
 
 INT_PTR CALLBACK Dialog::DialogProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
     Dialog* self = nullptr;
@@ -87,6 +91,7 @@ INT_PTR Dialog::HandleMessage(UINT msg, WPARAM wParam, LPARAM lParam) {
             hwnd_ = nullptr;
             return FALSE;
         }
+        CentreOnOwner();
         return OnInitDialog() ? TRUE : FALSE;
     case WM_COMMAND: {
         const int id = LOWORD(wParam);
@@ -121,6 +126,27 @@ INT_PTR Dialog::HandleMessage(UINT msg, WPARAM wParam, LPARAM lParam) {
         return TRUE;
     }
     }
+}
+
+void Dialog::CentreOnOwner() {
+    // The templates carry no position of their own: a dialog opens in the middle of its
+    // owner, or of the screen's work area when it has none, and stays on that screen.
+    RECT window;
+    GetWindowRect(hwnd_, &window);
+    HWND owner = GetWindow(hwnd_, GW_OWNER);
+    MONITORINFO monitor{};
+    monitor.cbSize = sizeof(monitor);
+    GetMonitorInfoW(MonitorFromWindow(owner ? owner : hwnd_, MONITOR_DEFAULTTONEAREST), &monitor);
+    RECT area = monitor.rcWork;
+    if (owner && IsWindowVisible(owner) && !IsIconic(owner))
+        GetWindowRect(owner, &area);
+    const LONG width = window.right - window.left;
+    const LONG height = window.bottom - window.top;
+    LONG x = area.left + (area.right - area.left - width) / 2;
+    LONG y = area.top + (area.bottom - area.top - height) / 2;
+    x = std::max(monitor.rcWork.left, std::min(x, monitor.rcWork.right - width));
+    y = std::max(monitor.rcWork.top, std::min(y, monitor.rcWork.bottom - height));
+    SetWindowPos(hwnd_, nullptr, x, y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 std::wstring ApplicationTitle() {

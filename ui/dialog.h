@@ -11,7 +11,7 @@
 namespace durud::ui {
 
 class Dialog {
-public:
+  public:
     explicit Dialog(int templateId);
     virtual ~Dialog();
     Dialog(const Dialog&) = delete;
@@ -35,7 +35,7 @@ public:
     // A message box owned by this dialog, with the application's name as caption.
     virtual int ShowMessage(const std::string& text, UINT style);
 
-protected:
+  protected:
     // Before the dialog's own initialisation; false makes the creation fail.
     virtual bool OnCreate() { return true; }
     // Writes the members into the controls; return true to let the focus go to the first
@@ -51,9 +51,10 @@ protected:
     // While the controls still exist, on every way the dialog ends.
     virtual void OnDestroy() {}
 
-private:
+  private:
     static INT_PTR CALLBACK DialogProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam);
     INT_PTR HandleMessage(UINT msg, WPARAM wParam, LPARAM lParam);
+    void CentreOnOwner();
 
     int templateId_;
     HWND hwnd_ = nullptr;

@@ -34,8 +34,8 @@ ChooseResult ShowOpenDialog(HWND owner, std::string& path, const std::string& ti
     ofn.nMaxFile = static_cast<DWORD>(buffer.size());
     ofn.lpstrInitialDir = hasInitialDirectory ? initialDirectory.c_str() : nullptr;
     ofn.lpstrTitle = wideTitle.c_str();
-    ofn.Flags = OFN_EXPLORER | OFN_HIDEREADONLY | OFN_PATHMUSTEXIST | OFN_FILEMUSTEXIST |
-                OFN_LONGNAMES;
+    ofn.Flags =
+        OFN_EXPLORER | OFN_HIDEREADONLY | OFN_PATHMUSTEXIST | OFN_FILEMUSTEXIST | OFN_LONGNAMES;
     ofn.lpstrDefExt = wideExtension.c_str();
 
     if (GetOpenFileNameW(&ofn)) {

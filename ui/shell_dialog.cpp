@@ -11,8 +11,8 @@
 #include "settings/profile_codec.h"
 #include "settings/profile_store_win32.h"
 #include "ui/file_chooser.h"
-
-#include <shellapi.h>
+#include "ui/help_page.h"
+#include "ui/info_dialog.h"
 
 namespace durud::ui {
 
@@ -31,22 +31,17 @@ bool IsFormatButton(int id) {
     return false;
 }
 
-// The program's own folder, with its trailing separator.
-std::wstring ProgramDirectory() {
-    wchar_t path[MAX_PATH] = L"";
-    GetModuleFileNameW(nullptr, path, MAX_PATH);
-    std::wstring directory = path;
-    directory.erase(directory.find_last_of(L"\\/") + 1);
-    return directory;
-}
-
 } // namespace
 
 CShellDlg::CShellDlg() : Dialog(IDD_DURUD32_DIALOG) {
     icon_ = LoadIconW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(IDR_MAINFRAME));
 }
 
-CShellDlg::~CShellDlg() = default;
+CShellDlg::~CShellDlg() {
+    // A modeless window still open ends here, while the saving hook is still ours.
+    if (Handle())
+        DestroyWindow(Handle());
+}
 
 // ---- creation, initialisation, destruction ----------------------------------------------
 
@@ -58,6 +53,7 @@ bool CShellDlg::OnCreate() {
 
 bool CShellDlg::OnInitDialog() {
     Dialog::OnInitDialog();
+    AddInfoItemToSystemMenu(Handle());
     SendMessageW(Handle(), WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(icon_));
     SendMessageW(Handle(), WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(icon_));
     DeriveFromSource();
@@ -142,16 +138,59 @@ bool CShellDlg::OnCommand(int id, int notifyCode) {
     case IDC_EXEC_SOURCE:
         RunConverter();
         return true;
+    case IDC_EDIT_SOURCE:
+        OnEditSource();
+        return true;
+    case IDC_EXEC_DEST:
+        OnExecDestination();
+        return true;
+    case IDC_EDIT_DEST:
+        OnEditDestination();
+        return true;
+    case IDC_EXEC_PARAM:
+        OnExecParameter();
+        return true;
+    case IDC_EDIT_PARAM:
+        OnEditParameter();
+        return true;
+    case IDC_EXEC_FINAL:
+        OnExecResult();
+        return true;
+    case IDC_EDIT_FINAL:
+        OnEditResult();
+        return true;
+    case IDC_VIEW_LOG:
+        OnViewLog();
+        return true;
+    case IDC_VIEW_HYP:
+        OnViewHyp();
+        return true;
+    case IDC_VIEW_TREE:
+        OnViewTree();
+        return true;
+    case IDC_INFO:
+        OnInfoButton();
+        return true;
     case IDC_HELP_BUTTON:
         OnHelpButton();
+        return true;
+    case IDC_CONFIGURE:
+        OnConfigureFormat();
         return true;
     default:
         return false;
     }
 }
 
-bool CShellDlg::OnMessage(UINT msg, WPARAM, LPARAM, INT_PTR& result) {
+bool CShellDlg::OnMessage(UINT msg, WPARAM wParam, LPARAM, INT_PTR& result) {
     switch (msg) {
+    case WM_SYSCOMMAND:
+        // The low four bits of a system command belong to the system.
+        if ((wParam & 0xFFF0) != IDM_INFOBOX)
+            return false;
+        ShowInfoBox(Handle());
+        result = 0;
+        return true;
     case WM_PAINT:
         if (!IsIconic(Handle()))
             return false;
@@ -182,7 +221,9 @@ void CShellDlg::PaintMinimisedIcon() {
 
 // ---- derivation and captions -----------------------------------------------------------
 
-void CShellDlg::SelectFormatProfile() { durud::SelectFormatProfile(settings_); }
+void CShellDlg::SelectFormatProfile() {
+    durud::SelectFormatProfile(settings_);
+}
 
 void CShellDlg::DeriveFromSource() {
     UpdateData(true);
@@ -255,9 +296,13 @@ void CShellDlg::OnBrowseDestination() {
 
 // ---- the converter run -------------------------------------------------------------------
 
-void CShellDlg::RunConverter() { durud::RunConverter(settings_, *this); }
+void CShellDlg::RunConverter() {
+    durud::RunConverter(settings_, *this);
+}
 
-bool CShellDlg::IsCtrlHeld() { return (GetKeyState(VK_CONTROL) & 0x80) != 0; }
+bool CShellDlg::IsCtrlHeld() {
+    return (GetKeyState(VK_CONTROL) & 0x80) != 0;
+}
 
 bool CShellDlg::ChooseConverter(std::string& path) {
     return ChooseFile(path, "VEK-Binary wählen...", kProgramsFilter, "exe");
@@ -290,7 +335,9 @@ PromptAnswer CShellDlg::Prompt(const std::string& text, PromptKind kind) {
     }
 }
 
-bool CShellDlg::FileExists(const std::string& path) { return durud::FileExists(path); }
+bool CShellDlg::FileExists(const std::string& path) {
+    return durud::FileExists(path);
+}
 
 int CShellDlg::EnterDirectory(const std::string& filePath) {
     return durud::EnterDirectory(filePath);
@@ -318,14 +365,13 @@ void CShellDlg::ReportNoEditor() {
 // ---- help -------------------------------------------------------------------------------
 
 void CShellDlg::OnHelpButton() {
-    // No viewer for the old help format exists any more: the help page beside the program
-    // opens in the default browser.
-    const std::wstring page = ProgramDirectory() + L"durud32.html";
-    const auto result = reinterpret_cast<INT_PTR>(
-        ShellExecuteW(Handle(), L"open", page.c_str(), nullptr, nullptr, SW_SHOWNORMAL));
-    if (result <= 32)
-        ShowMessage("Die Hilfeseite\n" + FromWide(page) + "\nkonnte nicht geöffnet werden.",
-                    MB_OK | MB_ICONEXCLAMATION);
+    OpenHelpPage(*this);
+}
+
+// ---- info box ------------------------------------------------------------------------------
+
+void CShellDlg::OnInfoButton() {
+    ShowInfoBox(Handle());
 }
 
 } // namespace durud::ui

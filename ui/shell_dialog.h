@@ -11,8 +11,11 @@
 
 namespace durud::ui {
 
+struct ProgramFileAction;
+struct ViewerAction;
+
 class CShellDlg : public Dialog, protected ConverterRunHost {
-public:
+  public:
     CShellDlg();
     ~CShellDlg() override;
 
@@ -37,8 +40,23 @@ public:
     void OnBrowseDestination();
     void OnFormatChanged();
     void OnHelpButton();
+    void OnConfigureFormat();
+    void OnInfoButton();
+    // Open a line's file in its editor or application; with Ctrl, or while the program is
+    // unset, choose that program instead.
+    void OnEditSource();
+    void OnEditDestination();
+    void OnEditParameter();
+    void OnEditResult();
+    void OnExecDestination();
+    void OnExecParameter();
+    void OnExecResult();
+    // Show a converter side file in the VEK editor.
+    void OnViewLog();
+    void OnViewHyp();
+    void OnViewTree();
 
-protected:
+  protected:
     bool OnCreate() override;
     bool OnInitDialog() override;
     void DoDataExchange(DataExchange& dx) override;
@@ -64,8 +82,10 @@ protected:
     int MakeDirectory(const std::string& filePath) override;
     unsigned LaunchProgram(const std::string& commandLine) override;
 
-private:
+  private:
     void PaintMinimisedIcon();
+    void OpenWithProgram(const ProgramFileAction& action);
+    void ShowSideFile(const ViewerAction& action);
 
     ShellSettings settings_;
     HICON icon_ = nullptr;

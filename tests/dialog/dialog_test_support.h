@@ -25,7 +25,7 @@ inline void PumpMessages() {
 }
 
 class TestShellDlg : public ui::CShellDlg {
-public:
+  public:
     // The program's command line: the profile file sits beside the program it names.
     std::string commandLine;
 
@@ -96,7 +96,7 @@ public:
         Click(id);
     }
 
-protected:
+  protected:
     std::string ProcessCommandLine() override { return commandLine; }
     bool IsCtrlHeld() override { return ctrlHeld; }
     unsigned LaunchProgram(const std::string& line) override {
@@ -107,7 +107,7 @@ protected:
 
 // A fresh folder per test, removed afterwards.
 class TempFolder {
-public:
+  public:
     explicit TempFolder(const std::string& name)
         : path_(std::filesystem::temp_directory_path() / ("durud-dialog-" + name)) {
         std::filesystem::remove_all(path_);
@@ -122,7 +122,7 @@ public:
         return FromWide((relative.empty() ? path_ : path_ / relative).wstring());
     }
 
-private:
+  private:
     std::filesystem::path path_;
 };
 

@@ -1,142 +1,13 @@
 // End to end: the built durud32.exe, started with a profile file of its own, operated from
 // outside, with a stand-in converter that records what it was started with.
 #include "resources/resource.h"
-#include "tests/e2e/shell_driver.h"
+#include "tests/e2e/e2e_fixture.h"
 
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <map>
-#include <sstream>
-
-namespace fs = std::filesystem;
-using durud::e2e::ShellProcess;
-using durud::e2e::Utf8;
-using durud::e2e::Wide;
+using namespace durud::e2e;
 
 namespace {
-
-fs::path ProgramFolder() {
-    wchar_t path[MAX_PATH] = L"";
-    GetModuleFileNameW(nullptr, path, MAX_PATH);
-    return fs::path(path).parent_path();
-}
-
-// The profile file as a map "Section/Key" -> value, and the keys in file order.
-struct Profile {
-    std::map<std::string, std::string> values;
-    std::vector<std::string> order;
-    std::vector<std::string> sections;
-};
-
-Profile ReadProfile(const fs::path& path) {
-    const std::string bytes = durud::e2e::ReadFile(path);
-    std::wstring text;
-    if (bytes.size() >= 2 && static_cast<unsigned char>(bytes[0]) == 0xFF &&
-        static_cast<unsigned char>(bytes[1]) == 0xFE) {
-        text.assign(reinterpret_cast<const wchar_t*>(bytes.data() + 2), (bytes.size() - 2) / 2);
-    } else {
-        text = Wide(bytes);
-    }
-    Profile profile;
-    std::string section;
-    size_t start = 0;
-    while (start < text.size()) {
-        size_t end = text.find(L'\n', start);
-        if (end == std::wstring::npos)
-            end = text.size();
-        std::wstring line = text.substr(start, end - start);
-        start = end + 1;
-        if (!line.empty() && line.back() == L'\r')
-            line.pop_back();
-        if (line.empty())
-            continue;
-        if (line.front() == L'[') {
-            section = Utf8(line.substr(1, line.find(L']') - 1));
-            profile.sections.push_back(section);
-            continue;
-        }
-        const size_t equals = line.find(L'=');
-        if (equals == std::wstring::npos)
-            continue;
-        const std::string key = section + "/" + Utf8(line.substr(0, equals));
-        profile.values[key] = Utf8(line.substr(equals + 1));
-        profile.order.push_back(key);
-    }
-    return profile;
-}
-
-// Writes a profile file in UTF-16 with byte-order mark, as the program itself keeps it.
-void WriteProfile(const fs::path& path, const std::string& content) {
-    std::wstring text = Wide(content);
-    std::ofstream out(path, std::ios::binary);
-    out.write("\xFF\xFE", 2);
-    out.write(reinterpret_cast<const char*>(text.data()),
-              static_cast<std::streamsize>(text.size() * sizeof(wchar_t)));
-}
-
-void WriteFile(const fs::path& path, const std::string& content) {
-    std::ofstream(path, std::ios::binary) << content;
-}
-
-// One record of the stand-in per start: its command line and working directory.
-struct StandInRecord {
-    std::string commandLine;
-    std::string directory;
-};
-
-class ShellEndToEnd : public ::testing::Test {
-protected:
-    void SetUp() override {
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        root_ = fs::temp_directory_path() / ("durud-e2e-" + std::string(info->name()));
-        fs::remove_all(root_);
-        fs::create_directories(root_ / "prog");
-        fs::copy_file(ProgramFolder() / "durud32.exe", Program());
-        fs::copy_file(ProgramFolder() / "stand_in_program.exe", StandIn());
-        SetEnvironmentVariableW(L"DURUD_STAND_IN_LOG", StandInLog().wstring().c_str());
-    }
-    void TearDown() override {
-        std::error_code ignored;
-        fs::remove_all(root_, ignored);
-    }
-
-    fs::path Program() const { return root_ / "prog" / "durud32.exe"; }
-    fs::path StandIn() const { return root_ / "prog" / "conv.exe"; }
-    fs::path ProfilePath() const { return root_ / "prog" / "durud32.ini"; }
-    fs::path StandInLog() const { return root_ / "stand-in.log"; }
-    std::string Path(const fs::path& path) const { return Utf8(path.wstring()); }
-
-    std::vector<StandInRecord> StandInRecords() const {
-        std::vector<StandInRecord> records;
-        std::istringstream log(durud::e2e::ReadFile(StandInLog()));
-        std::string line;
-        while (std::getline(log, line)) {
-            if (line.rfind("cmd=", 0) == 0)
-                records.push_back({line.substr(4), {}});
-            else if (line.rfind("cwd=", 0) == 0 && !records.empty())
-                records.back().directory = line.substr(4);
-        }
-        return records;
-    }
-
-    // Waits for the stand-in to have written its record.
-    std::vector<StandInRecord> WaitForStandIn(size_t count = 1) const {
-        for (int i = 0; i < 400; ++i) {
-            auto records = StandInRecords();
-            if (records.size() >= count)
-                return records;
-            Sleep(25);
-        }
-        return StandInRecords();
-    }
-
-    void StartShell(ShellProcess& shell, const std::wstring& arguments = L"") {
-        ASSERT_TRUE(shell.Start(Program(), arguments, root_)) << "the main window did not appear";
-    }
-
-    fs::path root_;
-};
 
 TEST_F(ShellEndToEnd, ConverterRunComposesTheCommandLineAndStartsInTheDestinationDirectory) {
     fs::create_directories(root_ / "Texte");
@@ -168,8 +39,8 @@ TEST_F(ShellEndToEnd, ConverterRunComposesTheCommandLineAndStartsInTheDestinatio
 TEST_F(ShellEndToEnd, MissingDestinationDirectoryIsCreatedAfterOkAndTheRunGoesOn) {
     const fs::path source = root_ / "a.v";
     WriteFile(source, "x");
-    WriteProfile(ProfilePath(), "[Shell]\r\nUseDir=TRUE\r\n[VEK]\r\nApp=" + Path(StandIn()) +
-                                    "\r\n");
+    WriteProfile(ProfilePath(),
+                 "[Shell]\r\nUseDir=TRUE\r\n[VEK]\r\nApp=" + Path(StandIn()) + "\r\n");
     ShellProcess shell;
     StartShell(shell, source.wstring());
     const fs::path destination = root_ / "ascii" / "a.txt";
@@ -292,8 +163,8 @@ TEST_F(ShellEndToEnd, APathOutsideTheAnsiCodePageSurvivesTheWholeRound) {
     first.Click(IDC_EXEC_SOURCE);
     const auto records = WaitForStandIn();
     ASSERT_EQ(records.size(), 1u);
-    EXPECT_EQ(records[0].commandLine, Path(StandIn()) + " -a -l -y -W -o \"" +
-                                          Path(destination) + "\" \"" + Path(source) + "\"");
+    EXPECT_EQ(records[0].commandLine, Path(StandIn()) + " -a -l -y -W -o \"" + Path(destination) +
+                                          "\" \"" + Path(source) + "\"");
     EXPECT_EQ(records[0].directory, Path(folder));
     ASSERT_TRUE(first.Close());
 

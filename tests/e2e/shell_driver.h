@@ -9,7 +9,7 @@
 namespace durud::e2e {
 
 class ShellProcess {
-public:
+  public:
     ShellProcess() = default;
     ~ShellProcess();
     ShellProcess(const ShellProcess&) = delete;
@@ -45,7 +45,7 @@ public:
     bool WaitForExit(int timeoutMs = 10000);
     DWORD ProcessId() const { return process_.dwProcessId; }
 
-private:
+  private:
     PROCESS_INFORMATION process_{};
     HWND window_ = nullptr;
 };

@@ -22,8 +22,7 @@ int wmain() {
     FILE* log = _wfopen(logPath, L"ab");
     if (!log)
         return 1;
-    std::fprintf(log, "cmd=%s\ncwd=%s\n", Utf8(GetCommandLineW()).c_str(),
-                 Utf8(directory).c_str());
+    std::fprintf(log, "cmd=%s\ncwd=%s\n", Utf8(GetCommandLineW()).c_str(), Utf8(directory).c_str());
     std::fclose(log);
     return 0;
 }

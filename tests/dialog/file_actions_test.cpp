@@ -1,0 +1,376 @@
+// The Edit, Exec and side-file buttons of the real main dialog: what each does for every
+// combination of Ctrl, empty path, unset program and missing file, and the command lines
+// it starts.
+#include "tests/dialog/dialog_test_support.h"
+#include "ui/file_chooser.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+
+namespace fs = std::filesystem;
+using durud::ShellSettings;
+using durud::test::TempFolder;
+using durud::test::TestShellDlg;
+
+namespace {
+
+enum class Kind { Edit, Exec, Viewer };
+
+// What each button is documented to do; the texts are the user's.
+struct Row {
+    const char* name;
+    int button;
+    Kind kind;
+    int field; // the line's edit field; 0 for the side files, which have none
+    std::string ShellSettings::*file;
+    std::string& (*program)(ShellSettings&);
+    const char* chooserTitle;
+    const char* emptyMessage; // nullptr: silence
+    const char* missingText;  // viewers: the text before the path
+};
+
+std::string& SourceEdi(ShellSettings& s) {
+    return s.SourceEdi;
+}
+std::string& DestEdi(ShellSettings& s) {
+    return s.CurrentProfile()->Dest.Edi;
+}
+std::string& DestApp(ShellSettings& s) {
+    return s.CurrentProfile()->Dest.App;
+}
+std::string& ParamEdi(ShellSettings& s) {
+    return s.CurrentProfile()->Param.Edi;
+}
+std::string& ParamApp(ShellSettings& s) {
+    return s.CurrentProfile()->Param.App;
+}
+std::string& FinalEdi(ShellSettings& s) {
+    return s.CurrentProfile()->Final.Edi;
+}
+std::string& FinalApp(ShellSettings& s) {
+    return s.CurrentProfile()->Final.App;
+}
+
+// clang-format off
+const Row kRows[] = {
+    {"EditSource", IDC_EDIT_SOURCE, Kind::Edit, IDC_SOURCE, &ShellSettings::Source, SourceEdi,
+     "Editor wählen...", "Keine Quelldatei angegeben!",
+     "Die Quelldatei ist nicht vorhanden.\nDen Editor trotzdem starten?"},
+    {"EditDestination", IDC_EDIT_DEST, Kind::Edit, IDC_DESTINATION, &ShellSettings::Destination,
+     DestEdi, "Editor für Zieldatei wählen...", "Keine Zieldatei angegeben!",
+     "Die Zieldatei ist nicht vorhanden.\nDen Editor trotzdem starten?"},
+    {"EditParameter", IDC_EDIT_PARAM, Kind::Edit, IDC_PARAMFILE, &ShellSettings::ParamFile,
+     ParamEdi, "Editor für Parameterdatei wählen...", nullptr,
+     "Die Parameterdatei ist nicht vorhanden.\nDen Editor trotzdem starten?"},
+    {"EditResult", IDC_EDIT_FINAL, Kind::Edit, IDC_FINALFILE, &ShellSettings::FinalFile,
+     FinalEdi, "Editor für Ergebnisdatei wählen...", nullptr,
+     "Die Ergebnisdatei ist nicht vorhanden.\nDen Editor trotzdem starten?"},
+    {"ExecDestination", IDC_EXEC_DEST, Kind::Exec, IDC_DESTINATION, &ShellSettings::Destination,
+     DestApp, "Applikation für Zieldatei wählen...", nullptr, "Die Zieldatei existiert nicht."},
+    {"ExecParameter", IDC_EXEC_PARAM, Kind::Exec, IDC_PARAMFILE, &ShellSettings::ParamFile,
+     ParamApp, "Applikation für Parameterdatei wählen...", nullptr,
+     "Die Parameterdatei existiert nicht."},
+    {"ExecResult", IDC_EXEC_FINAL, Kind::Exec, IDC_FINALFILE, &ShellSettings::FinalFile,
+     FinalApp, "Applikation für Ergebnisdatei wählen...", nullptr,
+     "Die Ergebnisdatei existiert nicht."},
+    {"ViewLog", IDC_VIEW_LOG, Kind::Viewer, 0, &ShellSettings::LogFile, SourceEdi, nullptr,
+     nullptr, "Der Logfile"},
+    {"ViewHyp", IDC_VIEW_HYP, Kind::Viewer, 0, &ShellSettings::HypFile, SourceEdi, nullptr,
+     nullptr, "Der Hypfile"},
+    {"ViewTree", IDC_VIEW_TREE, Kind::Viewer, 0, &ShellSettings::TreeFile, SourceEdi, nullptr,
+     nullptr, "Der Treefile"},
+};
+// clang-format on
+
+const char kNoEditorText[] =
+    "Kein Editor für VEK-Dateien gesetzt!\nKlicken Sie (mit gedrückter Strg-Taste)\n"
+    "auf die obere rechte Schaltfläche und\nwählen Sie einen Editor aus.";
+
+enum class Outcome { Chooser, EmptyPath, Missing, Launch, NoEditor, Nothing };
+
+enum class FileState { Empty, Missing, Present };
+
+struct Situation {
+    const char* name;
+    bool ctrl;
+    FileState file;
+    bool programSet;
+    Outcome programButtons; // Edit and Exec
+    Outcome viewers;
+};
+
+// clang-format off
+const Situation kSituations[] = {
+    {"Ctrl, empty path, no program",    true,  FileState::Empty,   false, Outcome::Chooser,   Outcome::Nothing},
+    {"Ctrl, empty path, program",       true,  FileState::Empty,   true,  Outcome::Chooser,   Outcome::Nothing},
+    {"Ctrl, missing file, no program",  true,  FileState::Missing, false, Outcome::Chooser,   Outcome::NoEditor},
+    {"Ctrl, missing file, program",     true,  FileState::Missing, true,  Outcome::Chooser,   Outcome::Missing},
+    {"Ctrl, file, no program",          true,  FileState::Present, false, Outcome::Chooser,   Outcome::NoEditor},
+    {"Ctrl, file, program",             true,  FileState::Present, true,  Outcome::Chooser,   Outcome::Launch},
+    {"empty path, no program",          false, FileState::Empty,   false, Outcome::EmptyPath, Outcome::Nothing},
+    {"empty path, program",             false, FileState::Empty,   true,  Outcome::EmptyPath, Outcome::Nothing},
+    {"missing file, no program",        false, FileState::Missing, false, Outcome::Chooser,   Outcome::NoEditor},
+    {"missing file, program",           false, FileState::Missing, true,  Outcome::Missing,   Outcome::Missing},
+    {"file, no program",                false, FileState::Present, false, Outcome::Chooser,   Outcome::NoEditor},
+    {"file, program",                   false, FileState::Present, true,  Outcome::Launch,    Outcome::Launch},
+};
+// clang-format on
+
+// The entries of a filter list: display texts and patterns in order.
+std::vector<std::wstring> FilterEntries(const wchar_t* filter) {
+    std::vector<std::wstring> entries;
+    for (const wchar_t* entry = filter; *entry; entry += entries.back().size() + 1)
+        entries.emplace_back(entry);
+    return entries;
+}
+
+const std::vector<std::wstring> kProgramsEntries = {L"Programme (*.exe;*.bat)", L"*.exe;*.bat",
+                                                    L"Alle Dateien (*.*)", L"*.*"};
+
+constexpr char kProgram[] = "C:\\Werkzeuge\\prog.exe";
+constexpr char kChosenProgram[] = "C:\\Neue Werkzeuge\\neu.exe";
+
+class FileActions : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        startDirectory_ = fs::current_path();
+        dialog.commandLine = "\"" + folder.Utf8("durud32.exe") + "\"";
+        ASSERT_TRUE(dialog.CreateModeless());
+        fs::create_directories(folder.Path() / "Texte");
+        fs::create_directories(folder.Path() / "Mit Blank");
+        fs::create_directories(folder.Path() / "Anderswo");
+        std::ofstream(folder.Path() / "Texte" / "da.txt") << "x";
+        std::ofstream(folder.Path() / "Mit Blank" / "da.txt") << "x";
+    }
+    void TearDown() override { fs::current_path(startDirectory_); }
+
+    std::string Existing() const { return folder.Utf8("Texte\\da.txt"); }
+    std::string Missing() const { return folder.Utf8("Texte\\fehlt.txt"); }
+    std::string WithBlank() const { return folder.Utf8("Mit Blank\\da.txt"); }
+
+    // The file as the user has it: typed into its field (the setting still holds the old
+    // value, so only a reading of the controls finds it), or derived into the settings for
+    // the side files.
+    void SetFile(const Row& row, const std::string& path) {
+        if (row.field) {
+            dialog.Settings().*row.file = "C:\\alt\\vorher.txt";
+            dialog.SetText(row.field, path);
+        } else {
+            dialog.Settings().*row.file = path;
+        }
+    }
+    void Reset() {
+        dialog.messages.clear();
+        dialog.choices.clear();
+        dialog.launches.clear();
+        dialog.answers.clear();
+        dialog.chosen.clear();
+        dialog.ctrlHeld = false;
+        fs::current_path(folder.Path() / "Anderswo");
+    }
+    bool InDirectoryOf(const std::string& file) const {
+        return fs::equivalent(fs::current_path(), fs::path(durud::ToWide(file)).parent_path());
+    }
+    bool InStartDirectory() const {
+        return fs::equivalent(fs::current_path(), folder.Path() / "Anderswo");
+    }
+
+    TempFolder folder{"file-actions"};
+    TestShellDlg dialog;
+
+  private:
+    fs::path startDirectory_;
+};
+
+TEST_F(FileActions, EachButtonChoosesComplainsOrLaunchesAsItsSituationAsks) {
+    for (const Row& row : kRows) {
+        for (const Situation& situation : kSituations) {
+            SCOPED_TRACE(std::string(row.name) + ": " + situation.name);
+            Reset();
+            const std::string path = situation.file == FileState::Empty     ? ""
+                                     : situation.file == FileState::Missing ? Missing()
+                                                                            : Existing();
+            SetFile(row, path);
+            const std::string before = situation.programSet ? kProgram : "";
+            row.program(dialog.Settings()) = before;
+            dialog.ctrlHeld = situation.ctrl;
+            dialog.chosen.push_back(kChosenProgram);
+            dialog.answers.push_back(IDNO);
+
+            dialog.Click(row.button);
+
+            const Outcome expected =
+                row.kind == Kind::Viewer ? situation.viewers : situation.programButtons;
+            switch (expected) {
+            case Outcome::Chooser:
+                ASSERT_EQ(dialog.choices.size(), 1u);
+                EXPECT_EQ(dialog.choices[0].title, row.chooserTitle);
+                EXPECT_EQ(dialog.choices[0].current, before);
+                EXPECT_EQ(FilterEntries(dialog.choices[0].filter), kProgramsEntries);
+                EXPECT_EQ(dialog.choices[0].defaultExtension, "exe");
+                EXPECT_EQ(row.program(dialog.Settings()), kChosenProgram);
+                EXPECT_EQ(dialog.Text(row.button), "neu");
+                EXPECT_TRUE(dialog.messages.empty());
+                EXPECT_TRUE(dialog.launches.empty());
+                break;
+            case Outcome::EmptyPath:
+                EXPECT_TRUE(dialog.choices.empty());
+                EXPECT_TRUE(dialog.launches.empty());
+                if (row.emptyMessage) {
+                    ASSERT_EQ(dialog.messages.size(), 1u);
+                    EXPECT_EQ(dialog.messages[0].text, row.emptyMessage);
+                    EXPECT_EQ(dialog.messages[0].style, UINT(MB_OK | MB_ICONEXCLAMATION));
+                } else {
+                    EXPECT_TRUE(dialog.messages.empty());
+                }
+                break;
+            case Outcome::Missing: {
+                EXPECT_TRUE(dialog.choices.empty());
+                EXPECT_TRUE(dialog.launches.empty()); // the Edit question is answered No
+                EXPECT_TRUE(InStartDirectory());
+                ASSERT_EQ(dialog.messages.size(), 1u);
+                const std::string text =
+                    row.kind == Kind::Viewer
+                        ? std::string(row.missingText) + "\n" + path + "\nexistiert nicht"
+                        : row.missingText;
+                EXPECT_EQ(dialog.messages[0].text, text);
+                EXPECT_EQ(dialog.messages[0].style, row.kind == Kind::Edit
+                                                        ? UINT(MB_YESNO | MB_ICONQUESTION)
+                                                        : UINT(MB_OK | MB_ICONEXCLAMATION));
+                break;
+            }
+            case Outcome::Launch:
+                EXPECT_TRUE(dialog.choices.empty());
+                EXPECT_TRUE(dialog.messages.empty());
+                EXPECT_EQ(dialog.launches, std::vector<std::string>{before + " " + path});
+                EXPECT_TRUE(InDirectoryOf(path));
+                EXPECT_EQ(row.program(dialog.Settings()), before);
+                break;
+            case Outcome::NoEditor:
+                EXPECT_TRUE(dialog.choices.empty());
+                EXPECT_TRUE(dialog.launches.empty());
+                ASSERT_EQ(dialog.messages.size(), 1u);
+                EXPECT_EQ(dialog.messages[0].text, kNoEditorText);
+                EXPECT_EQ(dialog.messages[0].style, UINT(MB_OK | MB_ICONEXCLAMATION));
+                break;
+            case Outcome::Nothing:
+                EXPECT_TRUE(dialog.choices.empty());
+                EXPECT_TRUE(dialog.messages.empty());
+                EXPECT_TRUE(dialog.launches.empty());
+                break;
+            }
+        }
+    }
+}
+
+TEST_F(FileActions, ACancelledChooserKeepsTheProgramAndLaunchesNothing) {
+    for (const Row& row : kRows) {
+        if (row.kind == Kind::Viewer)
+            continue;
+        SCOPED_TRACE(row.name);
+        Reset();
+        SetFile(row, Existing());
+        row.program(dialog.Settings()) = kProgram;
+        dialog.UpdateProgramCaptions();
+        dialog.ctrlHeld = true;
+        dialog.chosen.push_back(std::nullopt);
+
+        dialog.Click(row.button);
+
+        EXPECT_EQ(dialog.choices.size(), 1u);
+        EXPECT_EQ(row.program(dialog.Settings()), kProgram);
+        EXPECT_EQ(dialog.Text(row.button), "prog");
+        EXPECT_TRUE(dialog.launches.empty());
+        EXPECT_TRUE(dialog.messages.empty());
+    }
+}
+
+TEST_F(FileActions, YesOnTheEditQuestionStartsTheEditorAndNoStartsNothing) {
+    for (const Row& row : kRows) {
+        if (row.kind != Kind::Edit)
+            continue;
+        for (const int answer : {IDYES, IDNO}) {
+            SCOPED_TRACE(std::string(row.name) + (answer == IDYES ? ": Yes" : ": No"));
+            Reset();
+            SetFile(row, Missing());
+            row.program(dialog.Settings()) = kProgram;
+            dialog.answers.push_back(answer);
+
+            dialog.Click(row.button);
+
+            ASSERT_EQ(dialog.messages.size(), 1u);
+            EXPECT_EQ(dialog.messages[0].text, row.missingText);
+            if (answer == IDYES) {
+                EXPECT_EQ(dialog.launches, std::vector<std::string>{kProgram + (" " + Missing())});
+                EXPECT_TRUE(InDirectoryOf(Missing()));
+            } else {
+                EXPECT_TRUE(dialog.launches.empty());
+                EXPECT_TRUE(InStartDirectory());
+            }
+        }
+    }
+}
+
+TEST_F(FileActions, OnlyTheDestinationsApplicationGetsForwardSlashes) {
+    durud::FormatProfile& profile = *dialog.Settings().CurrentProfile();
+    profile.Dest.Unix = profile.Param.Unix = profile.Final.Unix = true;
+    std::string unixPath = Existing();
+    std::replace(unixPath.begin(), unixPath.end(), '\\', '/');
+    ASSERT_NE(unixPath, Existing());
+
+    for (const Row& row : kRows) {
+        SCOPED_TRACE(row.name);
+        Reset();
+        SetFile(row, Existing());
+        dialog.Settings().SourceEdi = kProgram;
+        row.program(dialog.Settings()) = kProgram;
+
+        dialog.Click(row.button);
+
+        const bool converts = row.button == IDC_EXEC_DEST;
+        EXPECT_EQ(dialog.launches,
+                  std::vector<std::string>{kProgram + (" " + (converts ? unixPath : Existing()))});
+        // The line itself keeps its backslashes.
+        EXPECT_EQ(dialog.Settings().*row.file, Existing());
+        if (row.field) {
+            EXPECT_EQ(dialog.Text(row.field), Existing());
+        }
+    }
+}
+
+TEST_F(FileActions, OnlyABlankInTheFilePathQuotesItAndTheProgramIsNeverQuoted) {
+    struct Case {
+        const char* program;
+        bool fileWithBlank;
+        bool quoted;
+    };
+    const Case cases[] = {
+        {"C:\\Werkzeuge\\prog.exe", false, false},
+        {"C:\\Werkzeuge\\prog.exe", true, true},
+        {"C:\\Program Files\\Ed\\ed.exe", false, false},
+        {"C:\\Program Files\\Ed\\ed.exe", true, true},
+    };
+    for (const Row& row : kRows) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(row.name) + ": " + c.program +
+                         (c.fileWithBlank ? ", file with blank" : ""));
+            Reset();
+            const std::string file = c.fileWithBlank ? WithBlank() : Existing();
+            SetFile(row, file);
+            dialog.Settings().SourceEdi = c.program;
+            row.program(dialog.Settings()) = c.program;
+
+            dialog.Click(row.button);
+
+            const std::string expected =
+                std::string(c.program) + " " + (c.quoted ? "\"" + file + "\"" : file);
+            EXPECT_EQ(dialog.launches, std::vector<std::string>{expected});
+            EXPECT_TRUE(InDirectoryOf(file));
+        }
+    }
+}
+
+} // namespace

@@ -1,0 +1,106 @@
+#include "ui/format_config_dialog.h"
+
+#include "resources/resource.h"
+#include "ui/help_page.h"
+
+namespace durud::ui {
+
+CFormatConfigDlg::CFormatConfigDlg() : Dialog(IDD_FORMAT_CONFIG) {}
+
+bool CFormatConfigDlg::OnCreate() {
+    // Every opening starts on "Zieldatei", whichever role was shown last time.
+    Role = 0;
+    Show(Dest);
+    return true;
+}
+
+void CFormatConfigDlg::DoDataExchange(DataExchange& dx) {
+    DDX_Check(dx, IDC_LOWER, Lower);
+    DDX_Text(dx, IDC_SUFFIX, Suf);
+    DDV_MaxChars(dx, IDC_SUFFIX, Suf, kMaxSuffixChars);
+    DDX_Radio(dx, IDC_ROLE_DEST, Role);
+    DDX_Check(dx, IDC_UNIX, Unix);
+}
+
+bool CFormatConfigDlg::OnCommand(int id, int notifyCode) {
+    if (notifyCode != BN_CLICKED)
+        return false;
+    switch (id) {
+    case IDC_ROLE_DEST:
+        OnRoleDest();
+        return true;
+    case IDC_ROLE_PARAM:
+        OnRoleParam();
+        return true;
+    case IDC_ROLE_FINAL:
+        OnRoleFinal();
+        return true;
+    case IDC_HELP_BUTTON:
+        OpenHelpPage(*this);
+        return true;
+    default:
+        return false;
+    }
+}
+
+void CFormatConfigDlg::OnRoleDest() {
+    SwitchRole(0);
+}
+void CFormatConfigDlg::OnRoleParam() {
+    SwitchRole(1);
+}
+void CFormatConfigDlg::OnRoleFinal() {
+    SwitchRole(2);
+}
+
+void CFormatConfigDlg::SwitchRole(int target) {
+    // Role still names the shown role: the clicked button has not been read yet.
+    const int shown = Role;
+    if (!UpdateData(true)) {
+        // An over-long suffix (only possible from the profile file) stopped the reading
+        // before Role: keep the shown role, so that its values never move to another one.
+        CheckRadioButton(Handle(), IDC_ROLE_DEST, IDC_ROLE_FINAL, IDC_ROLE_DEST + shown);
+        return;
+    }
+    StoreRole(shown);
+    if (const RoleOptions* group = Group(target))
+        Show(*group);
+    UpdateData(false);
+}
+
+void CFormatConfigDlg::OnOK() {
+    // A failed reading has already warned; the user shortens the suffix and tries again.
+    if (!UpdateData(true))
+        return;
+    StoreRole(Role);
+    Dialog::OnOK();
+}
+
+void CFormatConfigDlg::StoreRole(int role) {
+    if (RoleOptions* group = Group(role)) {
+        group->Unix = Unix;
+        group->Lower = Lower;
+        group->Suf = Suf;
+    }
+}
+
+RoleOptions* CFormatConfigDlg::Group(int role) {
+    switch (role) {
+    case 0:
+        return &Dest;
+    case 1:
+        return &Param;
+    case 2:
+        return &Final;
+    default:
+        return nullptr;
+    }
+}
+
+void CFormatConfigDlg::Show(const RoleOptions& group) {
+    Unix = group.Unix;
+    Lower = group.Lower;
+    Suf = group.Suf;
+}
+
+} // namespace durud::ui

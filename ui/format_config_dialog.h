@@ -1,0 +1,55 @@
+// "Format-Konfiguration": suffix, lower-case name and Unix path of the three file roles of
+// one format, shown one role at a time.
+#pragma once
+
+#include "ui/dialog.h"
+
+#include <string>
+
+namespace durud::ui {
+
+// What the dialog edits of one file role.
+struct RoleOptions {
+    bool Unix = false;
+    bool Lower = false;
+    std::string Suf;
+};
+
+// The caller fills Dest, Param and Final, runs the dialog and reads them back only after
+// IDOK; the dialog itself never touches a format profile.
+class CFormatConfigDlg : public Dialog {
+  public:
+    static constexpr int kMaxSuffixChars = 17;
+
+    CFormatConfigDlg();
+
+    // The shown values; they belong to the role in Role (0 Dest, 1 Param, 2 Final).
+    bool Lower = false;
+    std::string Suf;
+    int Role = 0;
+    bool Unix = false;
+
+    RoleOptions Dest;
+    RoleOptions Param;
+    RoleOptions Final;
+
+    // The shown values into the saved group of `role`; another value changes nothing.
+    virtual void StoreRole(int role);
+
+    void OnRoleDest();
+    void OnRoleParam();
+    void OnRoleFinal();
+
+  protected:
+    bool OnCreate() override;
+    void DoDataExchange(DataExchange& dx) override;
+    bool OnCommand(int id, int notifyCode) override;
+    void OnOK() override;
+
+  private:
+    void SwitchRole(int target);
+    RoleOptions* Group(int role);
+    void Show(const RoleOptions& group);
+};
+
+} // namespace durud::ui
