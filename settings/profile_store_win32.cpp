@@ -4,14 +4,12 @@
 
 #include <windows.h>
 
+#include <cwchar>
 #include <vector>
 
 namespace durud {
 
 namespace {
-
-// The read buffer of the profile functions: values come back cut to 511 characters.
-constexpr DWORD kValueBuffer = static_cast<DWORD>(kMaxProfileValue + 1);
 
 constexpr unsigned char kUtf16LeMark[] = {0xFF, 0xFE};
 constexpr unsigned char kUtf16BeMark[] = {0xFE, 0xFF};
@@ -97,23 +95,76 @@ std::wstring DecodeForeignFile(const std::vector<char>& bytes) {
     return text;
 }
 
+// Section and key names match whatever their letter case, as in the profile functions.
+bool SameName(const std::wstring& a, const std::wstring& b) {
+    return CompareStringOrdinal(a.c_str(), static_cast<int>(a.size()), b.c_str(),
+                                static_cast<int>(b.size()), TRUE) == CSTR_EQUAL;
+}
+
+// The section read gives values without their outer blanks; the key-wise read also drops
+// one pair of enclosing quotes and returns at most 511 characters.
+std::wstring AsKeyWiseReadReturnsIt(std::wstring_view value) {
+    if (value.size() >= 2 && (value.front() == L'"' || value.front() == L'\'') &&
+        value.back() == value.front())
+        value = value.substr(1, value.size() - 2);
+    return std::wstring(value.substr(0, kMaxProfileValue));
+}
+
 } // namespace
 
 Win32ProfileStore::Win32ProfileStore(const std::string& path) : path_(ToWide(path)) {}
 
+// Reading key by key makes the profile functions look the file up again for each of the
+// 310 keys, which costs noticeably at start-up. One call per section returns the same
+// entries; each value is then treated as the key-wise read treats it.
+const Win32ProfileStore::Section& Win32ProfileStore::Cached(const std::wstring& section) {
+    for (const auto& [name, entries] : sections_) {
+        if (SameName(name, section))
+            return entries;
+    }
+    std::vector<wchar_t> buffer(32768);
+    DWORD length = 0;
+    for (;;) {
+        const auto size = static_cast<DWORD>(buffer.size());
+        length = GetPrivateProfileSectionW(section.c_str(), buffer.data(), size, path_.c_str());
+        if (length + 2 < size)
+            break; // a full buffer is reported as its size less two
+        buffer.resize(buffer.size() * 2);
+    }
+    Section entries;
+    for (const wchar_t* line = buffer.data(); line < buffer.data() + length && *line;
+         line += wcslen(line) + 1) {
+        const wchar_t* equals = wcschr(line, L'=');
+        if (!equals)
+            continue; // a line without a value is no key for the key-wise read either
+        std::wstring key(line, equals);
+        bool known = false;
+        for (const Entry& entry : entries)
+            known = known || SameName(entry.Key, key);
+        if (!known) // the first of two equal keys counts
+            entries.push_back({std::move(key), AsKeyWiseReadReturnsIt(equals + 1)});
+    }
+    sections_.emplace_back(section, std::move(entries));
+    return sections_.back().second;
+}
+
 std::string Win32ProfileStore::Read(const std::string& section, const std::string& key,
                                     const std::string& fallback) {
-    wchar_t value[kValueBuffer];
-    const DWORD length =
-        GetPrivateProfileStringW(ToWide(section).c_str(), ToWide(key).c_str(),
-                                 ToWide(fallback).c_str(), value, kValueBuffer, path_.c_str());
-    return FromWide(std::wstring_view(value, length));
+    const std::wstring wideKey = ToWide(key);
+    for (const Entry& entry : Cached(ToWide(section))) {
+        if (SameName(entry.Key, wideKey))
+            return FromWide(entry.Value);
+    }
+    return fallback.substr(0, kMaxProfileValue);
 }
 
 void Win32ProfileStore::Write(const std::string& section, const std::string& key,
                               const std::string& value) {
-    WritePrivateProfileStringW(ToWide(section).c_str(), ToWide(key).c_str(), ToWide(value).c_str(),
+    const std::wstring wideSection = ToWide(section);
+    WritePrivateProfileStringW(wideSection.c_str(), ToWide(key).c_str(), ToWide(value).c_str(),
                                path_.c_str());
+    std::erase_if(sections_,
+                  [&](const auto& cached) { return SameName(cached.first, wideSection); });
 }
 
 void PrepareUnicodeProfileFile(const std::string& path) {

@@ -4,6 +4,8 @@
 #include "settings/profile_store.h"
 
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace durud {
 
@@ -19,7 +21,17 @@ class Win32ProfileStore : public ProfileStore {
                const std::string& value) override;
 
   private:
+    struct Entry {
+        std::wstring Key;
+        std::wstring Value; // as the key-wise read returns it
+    };
+    using Section = std::vector<Entry>;
+
+    // The section's entries, read from the file at its first use.
+    const Section& Cached(const std::wstring& section);
+
     std::wstring path_;
+    std::vector<std::pair<std::wstring, Section>> sections_;
 };
 
 // The profile functions keep every character only in a file that begins with a UTF-16LE

@@ -67,6 +67,54 @@ TEST_F(Win32ProfileFile, LongValueComesBackCutTo511Characters) {
     EXPECT_EQ(store.Read("Shell", "Source", ""), value.substr(0, kMaxProfileValue));
 }
 
+// The store reads a section at once; every value must still come back exactly as the
+// profile function returns it key by key, whatever a hand-edited file holds.
+TEST_F(Win32ProfileFile, ReadsEveryKeyAsTheKeyWiseProfileFunctionDoes) {
+    const std::string longQuoted = "\"" + std::string(600, 'q') + "\"";
+    const std::string text = "[Shell]\r\n"
+                             "  Source =  \"C:\\My Docs\\a.v\"  \r\n"
+                             "source=second\r\n"
+                             "Symbol1='single'\r\n"
+                             "Symbol2=\"half\r\n"
+                             "Symbol3=\"\r\n"
+                             "Symbol4=a=b=c\r\n"
+                             "Symbol5=\r\n"
+                             "noequals\r\n"
+                             "Symbol6=  inner  blanks  \r\n"
+                             "Destination=" +
+                             longQuoted +
+                             "\r\n"
+                             "[VEK]\r\n"
+                             "App=C:\\Tools\\\xC4\\conv.exe\r\n"
+                             "[shell]\r\n"
+                             "Format=7\r\n";
+    WriteBytes(widePath_, text);
+    PrepareUnicodeProfileFile(path_); // as after the first save: UTF-16 with the same text
+
+    const char* const sections[] = {"Shell", "SHELL", "VEK", "vek", "Missing"};
+    const char* const keys[] = {"Source",  "SOURCE",  "Symbol1", "Symbol2",  "Symbol3",
+                                "Symbol4", "Symbol5", "Symbol6", "noequals", "Destination",
+                                "App",     "Format",  "Absent"};
+    Win32ProfileStore store(path_);
+    for (const char* section : sections) {
+        for (const char* key : keys) {
+            wchar_t expected[kMaxProfileValue + 1];
+            const DWORD length = GetPrivateProfileStringW(
+                ToWide(section).c_str(), ToWide(key).c_str(), L"<default>", expected,
+                static_cast<DWORD>(kMaxProfileValue + 1), widePath_.c_str());
+            EXPECT_EQ(store.Read(section, key, "<default>"),
+                      FromWide(std::wstring_view(expected, length)))
+                << "[" << section << "] " << key;
+        }
+    }
+    // A few of them spelled out, so that the comparison above cannot pass vacuously.
+    EXPECT_EQ(store.Read("Shell", "Source", ""), "C:\\My Docs\\a.v");
+    EXPECT_EQ(store.Read("Shell", "Symbol1", ""), "single");
+    EXPECT_EQ(store.Read("Shell", "Symbol4", ""), "a=b=c");
+    EXPECT_EQ(store.Read("Shell", "Destination", "").size(), kMaxProfileValue);
+    EXPECT_EQ(store.Read("VEK", "App", ""), "C:\\Tools\\Ä\\conv.exe");
+}
+
 TEST_F(Win32ProfileFile, HandWrittenAnsiFileStillReadsTheSameAfterPreparing) {
     // "ä" in the ANSI code page, as an older version or a plain editor wrote it.
     const std::string ansi = "[Shell]\r\nSource=C:\\B\xE4r\\a.v\r\nFormat=4\r\n";
