@@ -64,6 +64,13 @@ void RunConverter(ShellSettings& settings, ConverterRunHost& host) {
         host.Prompt("Die Quelldatei existiert nicht!", PromptKind::Warning);
         return;
     }
+    // The converter would write its output over its own source.
+    if (SamePath(settings.Source, settings.Destination)) {
+        host.Prompt("Quelldatei und Zieldatei sind dieselbe Datei!\n"
+                    "VEK würde die Quelldatei überschreiben.",
+                    PromptKind::Warning);
+        return;
+    }
 
     const std::string head = ComposeCommandHead(settings);
 

@@ -59,6 +59,10 @@ std::string ToUnixPath(std::string path) {
     return path;
 }
 
+bool SamePath(std::string_view a, std::string_view b) {
+    return LowerAscii(ToUnixPath(std::string(a))) == LowerAscii(ToUnixPath(std::string(b)));
+}
+
 bool HasBlank(std::string_view path) {
     return path.find(' ') != std::string_view::npos;
 }

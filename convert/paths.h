@@ -21,6 +21,9 @@ PathParts SplitPath(std::string_view path);
 std::string LowerAscii(std::string text);
 // Every backslash becomes a slash.
 std::string ToUnixPath(std::string path);
+// True when both texts name the same path as Windows reads it: either separator, letter
+// case of A to Z ignored. Relative and absolute spellings are not resolved.
+bool SamePath(std::string_view a, std::string_view b);
 // True when the path contains a blank and so is quoted on a command line.
 bool HasBlank(std::string_view path);
 

@@ -237,6 +237,12 @@ TEST(RunConverter, FollowsTheDecisionSteps) {
          {"ReadControls", "FileExists C:\\Quelle\\x.v",
           "Prompt Warning: Die Quelldatei existiert nicht!"},
          "C:\\Tools\\conv.exe"},
+        {"destination is the source in another spelling: refused, nothing is started",
+         [](RecordingHost& h, ShellSettings&) { h.ControlDestination = "c:/quelle/X.V"; },
+         {"ReadControls", "FileExists C:\\Quelle\\x.v",
+          "Prompt Warning: Quelldatei und Zieldatei sind dieselbe Datei!\n"
+          "VEK würde die Quelldatei überschreiben."},
+         "C:\\Tools\\conv.exe"},
         {"directory missing, user cancels: silent stop",
          [](RecordingHost& h, ShellSettings&) {
              h.EnterResults = {-1};

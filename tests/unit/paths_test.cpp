@@ -63,6 +63,14 @@ TEST(PathText, LowerAsciiChangesOnlyAToZ) {
     EXPECT_EQ(LowerAscii(""), "");
 }
 
+TEST(PathText, SamePathIgnoresSeparatorsAndAsciiCaseOnly) {
+    EXPECT_TRUE(SamePath("C:\\Texte\\a.txt", "c:/texte/A.TXT"));
+    EXPECT_TRUE(SamePath("x.txt", "X.txt"));
+    EXPECT_FALSE(SamePath("C:\\Texte\\a.txt", "C:\\Texte\\a.txt.bak"));
+    EXPECT_FALSE(SamePath("a.txt", "C:\\Texte\\a.txt")); // spellings are not resolved
+    EXPECT_FALSE(SamePath("C:\\a b\\x.v", "C:\\ab\\x.v"));
+}
+
 TEST(PathText, ToUnixPathAndHasBlank) {
     EXPECT_EQ(ToUnixPath("C:\\Out Dir\\sub/x.html"), "C:/Out Dir/sub/x.html");
     EXPECT_TRUE(HasBlank("C:\\Out Dir\\x"));
