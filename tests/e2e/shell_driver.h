@@ -2,6 +2,8 @@
 // its fields, clicks its buttons, answers its message boxes and closes it.
 #pragma once
 
+#include "platform/wide_text.h"
+
 #include <filesystem>
 #include <string>
 #include <windows.h>
@@ -50,8 +52,13 @@ class ShellProcess {
     HWND window_ = nullptr;
 };
 
-std::string Utf8(const std::wstring& text);
-std::wstring Wide(const std::string& text);
+// The program's own conversions between UTF-8 and the UTF-16 of the Win32 calls.
+inline std::string Utf8(const std::wstring& text) {
+    return FromWide(text);
+}
+inline std::wstring Wide(const std::string& text) {
+    return ToWide(text);
+}
 // Reads a whole file as bytes (empty when missing).
 std::string ReadFile(const std::filesystem::path& path);
 
