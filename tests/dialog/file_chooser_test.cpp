@@ -2,6 +2,7 @@
 // runs it, as a user at the screen would.
 #include "platform/wide_text.h"
 #include "tests/dialog/dialog_test_support.h"
+#include "ui/data_exchange.h"
 #include "ui/file_chooser.h"
 
 #include <gtest/gtest.h>
@@ -12,12 +13,6 @@
 
 namespace durud::test {
 namespace {
-
-std::string WindowText(HWND window) {
-    wchar_t text[1024] = L"";
-    GetWindowTextW(window, text, 1024);
-    return FromWide(text);
-}
 
 HWND FindVisibleDialog(DWORD threadId) {
     HWND found = nullptr;
@@ -61,10 +56,10 @@ void Operate(DWORD threadId, Operation& op) {
     if (!chooser)
         return;
     op.found = true;
-    op.title = WindowText(chooser);
+    op.title = ui::GetControlText(chooser);
     op.owner = GetWindow(chooser, GW_OWNER);
     HWND field = FileNameField(chooser);
-    op.fileNameField = WindowText(field);
+    op.fileNameField = ui::GetControlText(field);
 
     int button = IDCANCEL;
     if (op.typed) {

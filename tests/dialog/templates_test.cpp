@@ -13,12 +13,6 @@
 namespace durud::test {
 namespace {
 
-std::string WindowText(HWND window) {
-    wchar_t text[256] = L"";
-    GetWindowTextW(window, text, 256);
-    return FromWide(text);
-}
-
 std::wstring ClassName(HWND window) {
     wchar_t name[64] = L"";
     GetClassNameW(window, name, 64);
@@ -173,7 +167,7 @@ TEST(MainTemplate, WindowIsAnApplicationWindowWithoutMaximiseBox) {
     ASSERT_TRUE(dialog.CreateModeless());
     HWND window = dialog.Handle();
 
-    EXPECT_EQ(WindowText(window), "VEK-Shell für Win32");
+    EXPECT_EQ(ui::GetControlText(window), "VEK-Shell für Win32");
     const DWORD style = Style(window);
     const DWORD required[] = {WS_POPUP, WS_CAPTION, WS_SYSMENU, WS_MINIMIZEBOX, WS_VISIBLE};
     for (DWORD wanted : required)
@@ -202,7 +196,7 @@ TEST(MainTemplate, ControlsComeInTabOrderWithTheirIdsKindsTextsAndStops) {
         HWND control = children[i];
         EXPECT_EQ(static_cast<int>(static_cast<short>(GetDlgCtrlID(control))), row.id);
         ExpectKind(control, row.kind);
-        EXPECT_EQ(WindowText(control), row.text);
+        EXPECT_EQ(ui::GetControlText(control), row.text);
         EXPECT_EQ(Style(control) & (WS_GROUP | WS_TABSTOP), row.groupAndTab);
         EXPECT_TRUE(Style(control) & WS_VISIBLE);
     }
@@ -225,7 +219,7 @@ TEST(SecondaryTemplates, InfoBoxAndFormatConfigurationLoad) {
         SCOPED_TRACE(c.templateId);
         ui::Dialog dialog(c.templateId);
         ASSERT_TRUE(dialog.CreateModeless());
-        EXPECT_EQ(WindowText(dialog.Handle()), c.title);
+        EXPECT_EQ(ui::GetControlText(dialog.Handle()), c.title);
         EXPECT_FALSE(Children(dialog.Handle()).empty());
     }
 }
