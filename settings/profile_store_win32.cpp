@@ -167,6 +167,21 @@ void Win32ProfileStore::Write(const std::string& section, const std::string& key
                   [&](const auto& cached) { return SameName(cached.first, wideSection); });
 }
 
+std::string AnchorProfilePath(const std::string& path) {
+    const std::wstring wide = ToWide(path);
+    if (wide.find_first_of(L"\\/:") == std::wstring::npos)
+        return path;
+    const DWORD size = GetFullPathNameW(wide.c_str(), 0, nullptr, nullptr);
+    if (size == 0)
+        return path;
+    std::wstring full(size, L'\0');
+    const DWORD length = GetFullPathNameW(wide.c_str(), size, full.data(), nullptr);
+    if (length == 0 || length >= size)
+        return path;
+    full.resize(length);
+    return FromWide(full);
+}
+
 void PrepareUnicodeProfileFile(const std::string& path) {
     if (path.empty())
         return;

@@ -34,6 +34,12 @@ class Win32ProfileStore : public ProfileStore {
     std::vector<std::pair<std::wstring, Section>> sections_;
 };
 
+// The profile functions resolve a relative path against the current directory of the
+// moment, and the shell changes that directory before it starts a program: a relative path
+// with a directory is made absolute once, so that loading and saving use the same file. A
+// bare name stays as it is; the profile functions keep it in the Windows directory.
+std::string AnchorProfilePath(const std::string& path);
+
 // The profile functions keep every character only in a file that begins with a UTF-16LE
 // byte-order mark; otherwise they write the ANSI code page. Call this before saving: a
 // missing file is created holding just the mark, an existing one without it is rewritten

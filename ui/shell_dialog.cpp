@@ -68,7 +68,7 @@ void CShellDlg::OnDestroy() {
 
 void CShellDlg::ComputeProfilePath() {
     if (settings_.ProfilePath.empty())
-        settings_.ProfilePath = durud::ComputeProfilePath(ProcessCommandLine());
+        settings_.ProfilePath = AnchorProfilePath(durud::ComputeProfilePath(ProcessCommandLine()));
 }
 
 std::string CShellDlg::ProcessCommandLine() {

@@ -94,6 +94,34 @@ TEST_F(ShellEndToEnd, CancelOrAMissingParentCreatesNothingAndStartsNothing) {
     EXPECT_TRUE(shell.Close());
 }
 
+// Started from a console as "prog\durud32.exe": the converter run moves the current
+// directory, yet the settings go back to the file they were loaded from.
+TEST_F(ShellEndToEnd, ARelativeStartSavesBesideTheProgramAfterARun) {
+    const fs::path source = root_ / "a.v";
+    WriteFile(source, "x");
+    fs::create_directories(root_ / "Out");
+    WriteProfile(ProfilePath(),
+                 "[Shell]\r\nSymbol1=geladen\r\n[VEK]\r\nApp=" + Path(StandIn()) + "\r\n");
+    ShellProcess shell;
+    // A relative program token is found from the starting process's own directory.
+    const fs::path driverDirectory = fs::current_path();
+    fs::current_path(root_);
+    const bool started = shell.StartCommandLine(L"prog\\durud32.exe " + source.wstring(), root_);
+    fs::current_path(driverDirectory);
+    ASSERT_TRUE(started);
+    EXPECT_EQ(shell.Text(IDC_SYMBOL1), "geladen");
+    shell.SetText(IDC_DESTINATION, Path(root_ / "Out" / "a.txt"));
+    shell.Click(IDC_EXEC_SOURCE);
+    const auto records = WaitForStandIn();
+    ASSERT_EQ(records.size(), 1u);
+    EXPECT_EQ(records[0].directory, Path(root_ / "Out"));
+    shell.SetText(IDC_SYMBOL1, "gespeichert");
+    ASSERT_TRUE(shell.Close());
+
+    EXPECT_EQ(ReadProfile(ProfilePath()).values.at("Shell/Symbol1"), "gespeichert");
+    EXPECT_FALSE(fs::exists(root_ / "Out" / "prog"));
+}
+
 TEST_F(ShellEndToEnd, AConverterThatDoesNotExistIsReported) {
     const fs::path source = root_ / "a.v";
     WriteFile(source, "x");

@@ -67,6 +67,11 @@ bool ShellProcess::Start(const std::filesystem::path& program, const std::wstrin
     std::wstring commandLine = L"\"" + program.wstring() + L"\"";
     if (!arguments.empty())
         commandLine += L" " + arguments;
+    return StartCommandLine(commandLine, workingDirectory);
+}
+
+bool ShellProcess::StartCommandLine(const std::wstring& commandLine,
+                                    const std::filesystem::path& workingDirectory) {
     std::vector<wchar_t> buffer(commandLine.begin(), commandLine.end());
     buffer.push_back(L'\0');
     STARTUPINFOW startup{};

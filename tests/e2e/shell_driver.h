@@ -21,6 +21,9 @@ class ShellProcess {
     // its main window is shown and in the foreground. False when it did not appear.
     bool Start(const std::filesystem::path& program, const std::wstring& arguments,
                const std::filesystem::path& workingDirectory);
+    // The same with the whole command line as given, program token included.
+    bool StartCommandLine(const std::wstring& commandLine,
+                          const std::filesystem::path& workingDirectory);
 
     HWND MainWindow() const { return window_; }
     std::string Text(int id) const;

@@ -176,6 +176,30 @@ TEST_F(Win32ProfileFile, SavedSettingsLoadBackWithEveryCharacter) {
 
 // The profile functions put a bare name into the Windows directory; preparing must
 // reach the same file, or the first save would fall back to the ANSI code page.
+TEST(Win32ProfilePath, RelativePathsAreAnchoredOnceBareNamesStay) {
+    wchar_t current[MAX_PATH];
+    const DWORD length = GetCurrentDirectoryW(MAX_PATH, current);
+    ASSERT_GT(length, 0u);
+    std::string here = FromWide(std::wstring(current, length));
+    if (here.back() != '\\')
+        here += '\\';
+    struct Case {
+        std::string given;
+        std::string expected;
+    };
+    const Case cases[] = {
+        {"durud32.ini", "durud32.ini"}, // the profile functions' own rule applies
+        {".ini", ".ini"},
+        {"", ""},
+        {"bin\\durud32.ini", here + "bin\\durud32.ini"},
+        {"bin/durud32.ini", here + "bin\\durud32.ini"},
+        {"C:\\Tools\\durud32.ini", "C:\\Tools\\durud32.ini"},
+        {"C:\\Tools\\..\\durud32.ini", "C:\\durud32.ini"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(AnchorProfilePath(c.given), c.expected) << c.given;
+}
+
 TEST(Win32ProfileBareName, IsPreparedInTheWindowsDirectory) {
     wchar_t windows[MAX_PATH];
     const UINT length = GetWindowsDirectoryW(windows, MAX_PATH);
