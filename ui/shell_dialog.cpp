@@ -271,26 +271,26 @@ bool CShellDlg::ChooseFile(std::string& path, const std::string& title, const wc
 }
 
 void CShellDlg::OnBrowseSource() {
-    // Pick up what the user set elsewhere first, so that writing the members back below
-    // does not undo a ticked box or a typed symbol.
-    UpdateData(true);
-    std::string path = settings_.Source;
-    if (!ChooseFile(path, "VEK-Quelldatei wählen...", kVekSourcesFilter, "v*"))
-        return;
-    settings_.Source = path;
-    UpdateData(false);
-    DeriveFromSource();
-    UpdateProgramCaptions();
+    BrowseFor(settings_.Source, "VEK-Quelldatei wählen...", kVekSourcesFilter, "v*",
+              &CShellDlg::DeriveFromSource);
 }
 
 void CShellDlg::OnBrowseDestination() {
+    BrowseFor(settings_.Destination, "Zieldatei wählen...", kAllFilesFilter, "*",
+              &CShellDlg::DeriveFromDestination);
+}
+
+void CShellDlg::BrowseFor(std::string& field, const std::string& title, const wchar_t* filter,
+                          const std::string& defaultExtension, void (CShellDlg::*derive)()) {
+    // Pick up what the user set elsewhere first, so that writing the members back below
+    // does not undo a ticked box or a typed symbol.
     UpdateData(true);
-    std::string path = settings_.Destination;
-    if (!ChooseFile(path, "Zieldatei wählen...", kAllFilesFilter, "*"))
+    std::string path = field;
+    if (!ChooseFile(path, title, filter, defaultExtension))
         return;
-    settings_.Destination = path;
-    UpdateData(false);
-    DeriveFromDestination();
+    field = path;
+    UpdateData(false); // the derivation reads the new path back from its field
+    (this->*derive)();
     UpdateProgramCaptions();
 }
 

@@ -83,6 +83,9 @@ class CShellDlg : public Dialog, protected ConverterRunHost {
     unsigned LaunchProgram(const std::string& commandLine) override;
 
   private:
+    // A browse button: choose a file for `field`, show it, then derive from it.
+    void BrowseFor(std::string& field, const std::string& title, const wchar_t* filter,
+                   const std::string& defaultExtension, void (CShellDlg::*derive)());
     void PaintMinimisedIcon();
     void OpenWithProgram(const ProgramFileAction& action);
     void ShowSideFile(const ViewerAction& action);
