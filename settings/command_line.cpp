@@ -1,9 +1,8 @@
 #include "settings/command_line.h"
 
-#include "convert/paths.h"
+#include "core/paths.h"
 
-// The old program copied the program token and a quoted argument into 512-byte buffers
-// only to keep them in memory; here nothing is cut, however long the line.
+// Nothing is cut, however long the line.
 
 namespace durud {
 

@@ -1,6 +1,6 @@
 #include "settings/profile_codec.h"
 
-#include "convert/format_table.h"
+#include "core/format_table.h"
 
 #include <algorithm>
 

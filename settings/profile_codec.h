@@ -2,8 +2,8 @@
 // format sections, in the orders the program has always used, with their encodings.
 #pragma once
 
+#include "core/shell_settings.h"
 #include "settings/profile_store.h"
-#include "settings/shell_settings.h"
 
 #include <string>
 #include <string_view>

@@ -1,5 +1,6 @@
 #include "ui/data_exchange.h"
 
+#include "core/texts.h"
 #include "platform/wide_text.h"
 #include "ui/dialog.h"
 
@@ -85,7 +86,7 @@ void DDV_MaxChars(DataExchange& dx, int id, const std::string& value, int maxCha
     }
     if (static_cast<int>(ToWide(value).size()) <= maxChars)
         return;
-    dx.dialog.ShowMessage("Geben Sie nicht mehr als " + std::to_string(maxChars) + " Zeichen ein.",
+    dx.dialog.ShowMessage(FormatText(TextId::TooManyCharacters, {std::to_string(maxChars)}),
                           MB_OK | MB_ICONEXCLAMATION);
     SetFocus(control);
     SendMessageW(control, EM_SETSEL, 0, -1);

@@ -1,17 +1,22 @@
 #include "ui/dialog.h"
 
+#include "core/texts.h"
+#include "platform/module_path.h"
 #include "platform/wide_text.h"
 
 #include <algorithm>
+#include <exception>
 
 namespace durud::ui {
 
 Dialog::Dialog(int templateId) : templateId_(templateId) {}
 
 Dialog::~Dialog() {
-    // A modeless dialog still open when its object goes. From here on only this class's
-    // hooks run: a derived class that saves in OnDestroy ends the window in its own
-    // destructor.
+    // A modeless dialog still open when its object goes; only this class's hooks run now.
+    Close();
+}
+
+void Dialog::Close() {
     if (hwnd_ && !modal_)
         DestroyWindow(hwnd_);
 }
@@ -40,7 +45,7 @@ void Dialog::EndDialog(INT_PTR code) {
     if (modal_)
         ::EndDialog(hwnd_, code);
     else
-        DestroyWindow(hwnd_);
+        Close();
 }
 
 bool Dialog::UpdateData(bool saveAndValidate) {
@@ -50,7 +55,7 @@ bool Dialog::UpdateData(bool saveAndValidate) {
 }
 
 int Dialog::ShowMessage(const std::string& text, UINT style) {
-    return MessageBoxW(hwnd_, ToWide(text).c_str(), ApplicationTitle().c_str(), style);
+    return ShowMessageBox(hwnd_, text, style);
 }
 
 bool Dialog::OnInitDialog() {
@@ -78,7 +83,23 @@ INT_PTR CALLBACK Dialog::DialogProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM l
     }
     if (!self)
         return FALSE;
-    return self->HandleMessage(msg, wParam, lParam);
+    try {
+        return self->HandleMessage(msg, wParam, lParam);
+    } catch (const std::exception& error) {
+        self->ReportUnexpected(error.what());
+    } catch (...) {
+        self->ReportUnexpected("?");
+    }
+    return FALSE;
+}
+
+void Dialog::ReportUnexpected(const char* what) {
+    // Reporting must not throw again: a failure to build the text leaves the bare message.
+    try {
+        ShowMessageBox(hwnd_, FormatText(TextId::UnexpectedError, {what}), MB_OK | MB_ICONSTOP);
+    } catch (...) {
+        MessageBoxW(hwnd_, L"?", L"durud32", MB_OK | MB_ICONSTOP);
+    }
 }
 
 INT_PTR Dialog::HandleMessage(UINT msg, WPARAM wParam, LPARAM lParam) {
@@ -93,21 +114,8 @@ INT_PTR Dialog::HandleMessage(UINT msg, WPARAM wParam, LPARAM lParam) {
         }
         CentreOnOwner();
         return OnInitDialog() ? TRUE : FALSE;
-    case WM_COMMAND: {
-        const int id = LOWORD(wParam);
-        const int code = HIWORD(wParam);
-        if (OnCommand(id, code))
-            return TRUE;
-        if (id == IDOK && code == BN_CLICKED) {
-            OnOK();
-            return TRUE;
-        }
-        if (id == IDCANCEL && code == BN_CLICKED) {
-            OnCancel();
-            return TRUE;
-        }
-        return FALSE;
-    }
+    case WM_COMMAND:
+        return HandleCommand(LOWORD(wParam), HIWORD(wParam));
     case WM_DESTROY:
         OnDestroy();
         return FALSE;
@@ -125,6 +133,23 @@ INT_PTR Dialog::HandleMessage(UINT msg, WPARAM wParam, LPARAM lParam) {
         SetWindowLongPtrW(hwnd_, DWLP_MSGRESULT, result);
         return TRUE;
     }
+    }
+}
+
+INT_PTR Dialog::HandleCommand(int id, int notifyCode) {
+    if (notifyCode != BN_CLICKED)
+        return OnCommand(id, notifyCode) ? TRUE : FALSE;
+    if (OnButtonClicked(id))
+        return TRUE;
+    switch (id) {
+    case IDOK:
+        OnOK();
+        return TRUE;
+    case IDCANCEL:
+        OnCancel();
+        return TRUE;
+    default:
+        return FALSE;
     }
 }
 
@@ -150,9 +175,7 @@ void Dialog::CentreOnOwner() {
 }
 
 std::wstring ApplicationTitle() {
-    wchar_t path[MAX_PATH] = L"";
-    GetModuleFileNameW(nullptr, path, MAX_PATH);
-    std::wstring name = path;
+    std::wstring name = ModuleFileName();
     const size_t slash = name.find_last_of(L"\\/");
     if (slash != std::wstring::npos)
         name.erase(0, slash + 1);
@@ -160,6 +183,10 @@ std::wstring ApplicationTitle() {
     if (dot != std::wstring::npos)
         name.erase(dot);
     return name.empty() ? L"durud32" : name;
+}
+
+int ShowMessageBox(HWND owner, const std::string& text, UINT style) {
+    return MessageBoxW(owner, ToWide(text).c_str(), ApplicationTitle().c_str(), style);
 }
 
 } // namespace durud::ui

@@ -24,6 +24,10 @@ class Dialog {
     bool CreateModeless(HWND owner = nullptr);
     // Ends the dialog: the modal loop returns `code`; a modeless dialog is destroyed.
     void EndDialog(INT_PTR code);
+    // Destroys a modeless window that is still open, running every hook of the object as
+    // it is now; the one place a window of ours is destroyed. A class with an OnDestroy hook
+    // calls it from its destructor, since the base class's destructor no longer reaches it.
+    void Close();
 
     HWND Handle() const { return hwnd_; }
     HWND Item(int id) const { return GetDlgItem(hwnd_, id); }
@@ -42,7 +46,9 @@ class Dialog {
     // tab stop.
     virtual bool OnInitDialog();
     virtual void DoDataExchange(DataExchange&) {}
-    // A control's command; return true when handled.
+    // A button was clicked; return true when handled (else OK and Cancel get their default).
+    virtual bool OnButtonClicked(int /*id*/) { return false; }
+    // Any other notification of a control; return true when handled.
     virtual bool OnCommand(int /*id*/, int /*notifyCode*/) { return false; }
     // Any other message; return true when handled (then `result` is the answer).
     virtual bool OnMessage(UINT /*msg*/, WPARAM, LPARAM, INT_PTR& /*result*/) { return false; }
@@ -54,6 +60,9 @@ class Dialog {
   private:
     static INT_PTR CALLBACK DialogProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam);
     INT_PTR HandleMessage(UINT msg, WPARAM wParam, LPARAM lParam);
+    INT_PTR HandleCommand(int id, int notifyCode);
+    // An exception must not cross the window system: it is reported and the message ends.
+    void ReportUnexpected(const char* what);
     void CentreOnOwner();
 
     int templateId_;
@@ -63,5 +72,9 @@ class Dialog {
 
 // The caption of every message box: the program's file name without extension.
 std::wstring ApplicationTitle();
+
+// A message box with the application's title as caption; the one way the program shows
+// a message.
+int ShowMessageBox(HWND owner, const std::string& text, UINT style);
 
 } // namespace durud::ui

@@ -1,6 +1,6 @@
 #include "ui/file_chooser.h"
 
-#include "convert/paths.h"
+#include "core/paths.h"
 #include "platform/wide_text.h"
 
 #include <commdlg.h>
@@ -8,8 +8,17 @@
 
 namespace durud::ui {
 
+std::wstring FilterList(TextId filter) {
+    std::wstring list = ToWide(Text(filter));
+    for (wchar_t& c : list) {
+        if (c == L'|')
+            c = L'\0';
+    }
+    return list; // the string's own terminator is the closing second NUL
+}
+
 ChooseResult ShowOpenDialog(HWND owner, std::string& path, const std::string& title,
-                            const wchar_t* filter, const std::string& defaultExtension) {
+                            const std::wstring& filter, const std::string& defaultExtension) {
     // The previous value only chooses the starting folder: its drive and directory, an
     // empty text for a bare name, and no folder at all for an empty value.
     std::wstring initialDirectory;
@@ -28,7 +37,7 @@ ChooseResult ShowOpenDialog(HWND owner, std::string& path, const std::string& ti
     ofn.lStructSize = sizeof(ofn);
     ofn.hwndOwner = owner;
     ofn.hInstance = GetModuleHandleW(nullptr);
-    ofn.lpstrFilter = filter;
+    ofn.lpstrFilter = filter.c_str();
     ofn.nFilterIndex = 1;
     ofn.lpstrFile = buffer.data();
     ofn.nMaxFile = static_cast<DWORD>(buffer.size());

@@ -22,18 +22,12 @@ void CFormatConfigDlg::DoDataExchange(DataExchange& dx) {
     DDX_Check(dx, IDC_UNIX, Unix);
 }
 
-bool CFormatConfigDlg::OnCommand(int id, int notifyCode) {
-    if (notifyCode != BN_CLICKED)
-        return false;
+bool CFormatConfigDlg::OnButtonClicked(int id) {
     switch (id) {
     case IDC_ROLE_DEST:
-        OnRoleDest();
-        return true;
     case IDC_ROLE_PARAM:
-        OnRoleParam();
-        return true;
     case IDC_ROLE_FINAL:
-        OnRoleFinal();
+        SwitchRole(id - IDC_ROLE_DEST); // the three ids follow one another, as the roles do
         return true;
     case IDC_HELP_BUTTON:
         OpenHelpPage(*this);
@@ -41,16 +35,6 @@ bool CFormatConfigDlg::OnCommand(int id, int notifyCode) {
     default:
         return false;
     }
-}
-
-void CFormatConfigDlg::OnRoleDest() {
-    SwitchRole(0);
-}
-void CFormatConfigDlg::OnRoleParam() {
-    SwitchRole(1);
-}
-void CFormatConfigDlg::OnRoleFinal() {
-    SwitchRole(2);
 }
 
 void CFormatConfigDlg::SwitchRole(int target) {

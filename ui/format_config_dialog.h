@@ -33,20 +33,14 @@ class CFormatConfigDlg : public Dialog {
     RoleOptions Param;
     RoleOptions Final;
 
+  private:
     // The shown values into the saved group of `role`; another value changes nothing.
-    virtual void StoreRole(int role);
-
-    void OnRoleDest();
-    void OnRoleParam();
-    void OnRoleFinal();
-
-  protected:
+    void StoreRole(int role);
     bool OnCreate() override;
     void DoDataExchange(DataExchange& dx) override;
-    bool OnCommand(int id, int notifyCode) override;
+    bool OnButtonClicked(int id) override;
     void OnOK() override;
 
-  private:
     void SwitchRole(int target);
     RoleOptions* Group(int role);
     void Show(const RoleOptions& group);

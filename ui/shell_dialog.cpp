@@ -1,16 +1,15 @@
 #include "ui/shell_dialog.h"
 
-#include "convert/derive.h"
-#include "convert/exec_error.h"
-#include "convert/format_table.h"
-#include "convert/launcher.h"
-#include "convert/paths.h"
+#include "actions/converter_run.h"
+#include "actions/derive.h"
+#include "core/texts.h"
 #include "platform/wide_text.h"
 #include "resources/resource.h"
 #include "settings/command_line.h"
 #include "settings/profile_codec.h"
 #include "settings/profile_store_win32.h"
 #include "ui/file_chooser.h"
+#include "ui/format_config_dialog.h"
 #include "ui/help_page.h"
 #include "ui/info_dialog.h"
 
@@ -23,12 +22,68 @@ constexpr int kSymbolCheckIds[kSymbolCount] = {IDC_USE_SYMBOL1, IDC_USE_SYMBOL2,
 constexpr int kSymbolTextIds[kSymbolCount] = {IDC_SYMBOL1, IDC_SYMBOL2, IDC_SYMBOL3,
                                               IDC_SYMBOL4, IDC_SYMBOL5, IDC_SYMBOL6};
 
+// The format group's radio buttons; DDX_Radio numbers them in template order.
+constexpr int kFormatButtonIds[kFormatCount] = {
+    IDC_FMT_ASCII,   IDC_FMT_WINHELP,  IDC_FMT_HTML,      IDC_FMT_HTMLHELP, IDC_FMT_RTF,
+    IDC_FMT_LATEX,   IDC_FMT_TEXINFO,  IDC_FMT_MANPAGE,   IDC_FMT_STGUIDE,  IDC_FMT_PUREC,
+    IDC_FMT_TVISION, IDC_FMT_LINUXDOC, IDC_FMT_QUICKVIEW, IDC_FMT_DRC,      IDC_FMT_IPF,
+    IDC_FMT_LYX,     IDC_FMT_NROFF,    IDC_FMT_C,         IDC_FMT_PASCAL};
+
 bool IsFormatButton(int id) {
-    for (int formatId = 0; formatId < kFormatCount; ++formatId) {
-        if (FormatRowFor(formatId).ControlId == id)
+    for (int buttonId : kFormatButtonIds) {
+        if (buttonId == id)
             return true;
     }
     return false;
+}
+
+struct FileActionButton {
+    int id;
+    FileAction action;
+};
+constexpr FileActionButton kFileActionButtons[] = {
+    {IDC_EDIT_SOURCE, FileAction::EditSource},    {IDC_EDIT_DEST, FileAction::EditDestination},
+    {IDC_EDIT_PARAM, FileAction::EditParameter},  {IDC_EDIT_FINAL, FileAction::EditResult},
+    {IDC_EXEC_DEST, FileAction::ExecDestination}, {IDC_EXEC_PARAM, FileAction::ExecParameter},
+    {IDC_EXEC_FINAL, FileAction::ExecResult},     {IDC_VIEW_LOG, FileAction::ViewLog},
+    {IDC_VIEW_HYP, FileAction::ViewHyp},          {IDC_VIEW_TREE, FileAction::ViewTree},
+};
+
+UINT MessageStyle(PromptKind kind) {
+    switch (kind) {
+    case PromptKind::Warning:
+        break;
+    case PromptKind::Error:
+        return MB_OK | MB_ICONSTOP;
+    case PromptKind::ConfirmOkCancel:
+        return MB_OKCANCEL | MB_ICONQUESTION;
+    case PromptKind::AskYesNo:
+        return MB_YESNO | MB_ICONQUESTION;
+    }
+    return MB_OK | MB_ICONEXCLAMATION;
+}
+
+PromptAnswer AnswerOf(int button) {
+    switch (button) {
+    case IDOK:
+        return PromptAnswer::Ok;
+    case IDYES:
+        return PromptAnswer::Yes;
+    case IDNO:
+        return PromptAnswer::No;
+    default:
+        return PromptAnswer::Cancel;
+    }
+}
+
+RoleOptions OptionsOf(const FileRoleConfig& role) {
+    return {role.Unix, role.Lower, role.Suf};
+}
+
+void Apply(const RoleOptions& options, FileRoleConfig& role) {
+    role.Unix = options.Unix;
+    role.Lower = options.Lower;
+    role.Suf = options.Suf;
 }
 
 } // namespace
@@ -39,14 +94,13 @@ CShellDlg::CShellDlg() : Dialog(IDD_DURUD32_DIALOG) {
 
 CShellDlg::~CShellDlg() {
     // A modeless window still open ends here, while the saving hook is still ours.
-    if (Handle())
-        DestroyWindow(Handle());
+    Close();
 }
 
 // ---- creation, initialisation, destruction ----------------------------------------------
 
 bool CShellDlg::OnCreate() {
-    LoadSettings();
+    LoadProfile();
     loaded_ = true;
     return true;
 }
@@ -56,19 +110,19 @@ bool CShellDlg::OnInitDialog() {
     AddInfoItemToSystemMenu(Handle());
     SendMessageW(Handle(), WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(icon_));
     SendMessageW(Handle(), WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(icon_));
-    DeriveFromSource();
+    UpdateNamesFromSource();
     UpdateProgramCaptions();
     return true;
 }
 
 void CShellDlg::OnDestroy() {
     if (loaded_)
-        SaveSettings();
+        SaveProfile();
 }
 
-void CShellDlg::ComputeProfilePath() {
+void CShellDlg::ResolveProfilePath() {
     if (settings_.ProfilePath.empty())
-        settings_.ProfilePath = AnchorProfilePath(durud::ComputeProfilePath(ProcessCommandLine()));
+        settings_.ProfilePath = AnchorProfilePath(ComputeProfilePath(ProcessCommandLine()));
 }
 
 std::string CShellDlg::ProcessCommandLine() {
@@ -83,17 +137,17 @@ std::unique_ptr<ProfileStore> CShellDlg::OpenProfileStore(bool forWriting) {
     return std::make_unique<Win32ProfileStore>(settings_.ProfilePath);
 }
 
-void CShellDlg::LoadSettings() {
-    ComputeProfilePath();
-    durud::LoadSettings(settings_, *OpenProfileStore(false));
+void CShellDlg::LoadProfile() {
+    ResolveProfilePath();
+    LoadSettings(settings_, *OpenProfileStore(false));
     if (auto source = SourceFromArgument(ArgumentText(ProcessCommandLine())))
         settings_.Source = *source;
 }
 
-void CShellDlg::SaveSettings() {
+void CShellDlg::SaveProfile() {
     UpdateData(true);
-    ComputeProfilePath();
-    durud::SaveSettings(settings_, *OpenProfileStore(true));
+    ResolveProfilePath();
+    SaveSettings(settings_, *OpenProfileStore(true));
 }
 
 // ---- data exchange and dispatch ---------------------------------------------------------
@@ -118,68 +172,35 @@ void CShellDlg::DoDataExchange(DataExchange& dx) {
     DDX_Check(dx, IDC_USE_WARNINGS, settings_.UseWarnings);
 }
 
-bool CShellDlg::OnCommand(int id, int notifyCode) {
-    if (notifyCode != BN_CLICKED)
-        return false;
-    if (IsFormatButton(id)) {
+bool CShellDlg::OnButtonClicked(int id) {
+    if (IsFormatButton(id) || id == IDC_USE_DIR) {
         OnFormatChanged();
         return true;
     }
-    switch (id) {
-    case IDC_USE_DIR:
-        OnFormatChanged();
-        return true;
-    case IDC_BROWSE_SOURCE:
-        OnBrowseSource();
-        return true;
-    case IDC_BROWSE_DEST:
-        OnBrowseDestination();
-        return true;
-    case IDC_EXEC_SOURCE:
-        RunConverter();
-        return true;
-    case IDC_EDIT_SOURCE:
-        OnEditSource();
-        return true;
-    case IDC_EXEC_DEST:
-        OnExecDestination();
-        return true;
-    case IDC_EDIT_DEST:
-        OnEditDestination();
-        return true;
-    case IDC_EXEC_PARAM:
-        OnExecParameter();
-        return true;
-    case IDC_EDIT_PARAM:
-        OnEditParameter();
-        return true;
-    case IDC_EXEC_FINAL:
-        OnExecResult();
-        return true;
-    case IDC_EDIT_FINAL:
-        OnEditResult();
-        return true;
-    case IDC_VIEW_LOG:
-        OnViewLog();
-        return true;
-    case IDC_VIEW_HYP:
-        OnViewHyp();
-        return true;
-    case IDC_VIEW_TREE:
-        OnViewTree();
-        return true;
-    case IDC_INFO:
-        OnInfoButton();
-        return true;
-    case IDC_HELP_BUTTON:
-        OnHelpButton();
-        return true;
-    case IDC_CONFIGURE:
-        OnConfigureFormat();
-        return true;
-    default:
-        return false;
+    for (const FileActionButton& button : kFileActionButtons) {
+        if (button.id == id) {
+            OnFileAction(button.action);
+            return true;
+        }
     }
+    static constexpr struct {
+        int id;
+        void (CShellDlg::*handler)();
+    } kCommands[] = {
+        {IDC_EXEC_SOURCE, &CShellDlg::OnRunConverter},
+        {IDC_BROWSE_SOURCE, &CShellDlg::OnBrowseSource},
+        {IDC_BROWSE_DEST, &CShellDlg::OnBrowseDestination},
+        {IDC_CONFIGURE, &CShellDlg::OnConfigureFormat},
+        {IDC_HELP_BUTTON, &CShellDlg::OnHelpButton},
+        {IDC_INFO, &CShellDlg::OnInfoButton},
+    };
+    for (const auto& command : kCommands) {
+        if (command.id == id) {
+            (this->*command.handler)();
+            return true;
+        }
+    }
+    return false;
 }
 
 bool CShellDlg::OnMessage(UINT msg, WPARAM wParam, LPARAM, INT_PTR& result) {
@@ -221,19 +242,15 @@ void CShellDlg::PaintMinimisedIcon() {
 
 // ---- derivation and captions -----------------------------------------------------------
 
-void CShellDlg::SelectFormatProfile() {
-    durud::SelectFormatProfile(settings_);
-}
-
-void CShellDlg::DeriveFromSource() {
+void CShellDlg::UpdateNamesFromSource() {
     UpdateData(true);
-    durud::DeriveFromSource(settings_);
+    DeriveFromSource(settings_);
     UpdateData(false);
 }
 
-void CShellDlg::DeriveFromDestination() {
+void CShellDlg::UpdateNamesFromDestination() {
     UpdateData(true);
-    durud::DeriveFromDestination(settings_);
+    DeriveFromDestination(settings_);
     UpdateData(false);
 }
 
@@ -250,19 +267,19 @@ void CShellDlg::UpdateProgramCaptions() {
 }
 
 void CShellDlg::OnFormatChanged() {
-    DeriveFromSource();
+    UpdateNamesFromSource();
     UpdateProgramCaptions();
 }
 
 // ---- file choosing ------------------------------------------------------------------------
 
-bool CShellDlg::ChooseFile(std::string& path, const std::string& title, const wchar_t* filter,
+bool CShellDlg::ChooseFile(std::string& path, const std::string& title, const std::wstring& filter,
                            const std::string& defaultExtension) {
     switch (ShowOpenDialog(Handle(), path, title, filter, defaultExtension)) {
     case ChooseResult::Chosen:
         return true;
     case ChooseResult::Failed:
-        ShowMessage("CommDlgExtendedError()", MB_OK | MB_ICONSTOP);
+        ShowMessage(Text(TextId::ChooserFailed), MB_OK | MB_ICONSTOP);
         return false;
     case ChooseResult::Cancelled:
         break;
@@ -271,22 +288,22 @@ bool CShellDlg::ChooseFile(std::string& path, const std::string& title, const wc
 }
 
 void CShellDlg::OnBrowseSource() {
-    BrowseFor(settings_.Source, "VEK-Quelldatei wählen...", kVekSourcesFilter, "v*",
-              &CShellDlg::DeriveFromSource);
+    BrowseFor(settings_.Source, TextId::ChooseSourceFile, TextId::FilterVekSources, "v*",
+              &CShellDlg::UpdateNamesFromSource);
 }
 
 void CShellDlg::OnBrowseDestination() {
-    BrowseFor(settings_.Destination, "Zieldatei wählen...", kAllFilesFilter, "*",
-              &CShellDlg::DeriveFromDestination);
+    BrowseFor(settings_.Destination, TextId::ChooseDestinationFile, TextId::FilterAllFiles, "*",
+              &CShellDlg::UpdateNamesFromDestination);
 }
 
-void CShellDlg::BrowseFor(std::string& field, const std::string& title, const wchar_t* filter,
+void CShellDlg::BrowseFor(std::string& field, TextId title, TextId filter,
                           const std::string& defaultExtension, void (CShellDlg::*derive)()) {
     // Pick up what the user set elsewhere first, so that writing the members back below
     // does not undo a ticked box or a typed symbol.
     UpdateData(true);
     std::string path = field;
-    if (!ChooseFile(path, title, filter, defaultExtension))
+    if (!ChooseFile(path, Text(title), FilterList(filter), defaultExtension))
         return;
     field = path;
     UpdateData(false); // the derivation reads the new path back from its field
@@ -294,81 +311,52 @@ void CShellDlg::BrowseFor(std::string& field, const std::string& title, const wc
     UpdateProgramCaptions();
 }
 
-// ---- the converter run -------------------------------------------------------------------
+// ---- the actions ----------------------------------------------------------------------------
 
-void CShellDlg::RunConverter() {
-    durud::RunConverter(settings_, *this);
+void CShellDlg::OnRunConverter() {
+    RunConverter(settings_, *this, System());
+}
+
+void CShellDlg::OnFileAction(FileAction action) {
+    RunFileAction(action, settings_, *this, System());
+}
+
+void CShellDlg::OnConfigureFormat() {
+    // The controls are not read first: the profile is the one of the last derivation, which
+    // every format click performs.
+    if (!settings_.CurrentProfile())
+        SelectFormatProfile(settings_);
+    FormatProfile& profile = *settings_.CurrentProfile();
+
+    CFormatConfigDlg dialog;
+    dialog.Dest = OptionsOf(profile.Dest);
+    dialog.Param = OptionsOf(profile.Param);
+    dialog.Final = OptionsOf(profile.Final);
+    if (dialog.DoModal(Handle()) != IDOK)
+        return;
+    Apply(dialog.Dest, profile.Dest);
+    Apply(dialog.Param, profile.Param);
+    Apply(dialog.Final, profile.Final);
+    UpdateNamesFromSource(); // no program changed, so the captions stay
 }
 
 bool CShellDlg::IsCtrlHeld() {
     return (GetKeyState(VK_CONTROL) & 0x80) != 0;
 }
 
-bool CShellDlg::ChooseConverter(std::string& path) {
-    return ChooseFile(path, "VEK-Binary wählen...", kProgramsFilter, "exe");
+PromptAnswer CShellDlg::Ask(const std::string& text, PromptKind kind) {
+    return AnswerOf(ShowMessage(text, MessageStyle(kind)));
 }
 
-PromptAnswer CShellDlg::Prompt(const std::string& text, PromptKind kind) {
-    UINT style = MB_OK | MB_ICONEXCLAMATION;
-    switch (kind) {
-    case PromptKind::Warning:
-        break;
-    case PromptKind::Error:
-        style = MB_OK | MB_ICONSTOP;
-        break;
-    case PromptKind::ConfirmOkCancel:
-        style = MB_OKCANCEL | MB_ICONQUESTION;
-        break;
-    case PromptKind::AskYesNo:
-        style = MB_YESNO | MB_ICONQUESTION;
-        break;
-    }
-    switch (ShowMessage(text, style)) {
-    case IDOK:
-        return PromptAnswer::Ok;
-    case IDYES:
-        return PromptAnswer::Yes;
-    case IDNO:
-        return PromptAnswer::No;
-    default:
-        return PromptAnswer::Cancel;
-    }
+bool CShellDlg::ChooseProgram(std::string& path, const std::string& title) {
+    return ChooseFile(path, title, FilterList(TextId::FilterPrograms), "exe");
 }
 
-bool CShellDlg::FileExists(const std::string& path) {
-    return durud::FileExists(path);
-}
-
-int CShellDlg::EnterDirectory(const std::string& filePath) {
-    return durud::EnterDirectory(filePath);
-}
-
-int CShellDlg::MakeDirectory(const std::string& filePath) {
-    return durud::MakeDirectory(filePath);
-}
-
-unsigned CShellDlg::LaunchProgram(const std::string& commandLine) {
-    return durud::LaunchProgram(commandLine);
-}
-
-void CShellDlg::ReportExecError(unsigned startResult) {
-    if (auto text = ExecErrorText(startResult))
-        ShowMessage(*text, MB_OK | MB_ICONEXCLAMATION);
-}
-
-void CShellDlg::ReportNoEditor() {
-    ShowMessage("Kein Editor für VEK-Dateien gesetzt!\nKlicken Sie (mit gedrückter Strg-Taste)\n"
-                "auf die obere rechte Schaltfläche und\nwählen Sie einen Editor aus.",
-                MB_OK | MB_ICONEXCLAMATION);
-}
-
-// ---- help -------------------------------------------------------------------------------
+// ---- help and info box ----------------------------------------------------------------------
 
 void CShellDlg::OnHelpButton() {
     OpenHelpPage(*this);
 }
-
-// ---- info box ------------------------------------------------------------------------------
 
 void CShellDlg::OnInfoButton() {
     ShowInfoBox(Handle());

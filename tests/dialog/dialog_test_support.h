@@ -3,6 +3,7 @@
 // synchronously.
 #pragma once
 
+#include "actions/file_system.h"
 #include "platform/wide_text.h"
 #include "resources/resource.h"
 #include "ui/shell_dialog.h"
@@ -41,7 +42,7 @@ class TestShellDlg : public ui::CShellDlg {
     struct Choice {
         std::string current; // the value the chooser was opened with
         std::string title;
-        const wchar_t* filter;
+        std::wstring filter;
         std::string defaultExtension;
     };
     std::vector<Choice> choices;
@@ -58,7 +59,7 @@ class TestShellDlg : public ui::CShellDlg {
         answers.pop_front();
         return answer;
     }
-    bool ChooseFile(std::string& path, const std::string& title, const wchar_t* filter,
+    bool ChooseFile(std::string& path, const std::string& title, const std::wstring& filter,
                     const std::string& defaultExtension) override {
         choices.push_back({path, title, filter, defaultExtension});
         if (chosen.empty() || !chosen.front()) {
@@ -99,10 +100,29 @@ class TestShellDlg : public ui::CShellDlg {
   protected:
     std::string ProcessCommandLine() override { return commandLine; }
     bool IsCtrlHeld() override { return ctrlHeld; }
-    unsigned LaunchProgram(const std::string& line) override {
-        launches.push_back(line);
-        return launchResult;
-    }
+    Platform& System() override { return platform_; }
+
+  private:
+    // The real files and directories; launches are recorded instead of started.
+    class RecordingPlatform : public Platform {
+      public:
+        explicit RecordingPlatform(TestShellDlg& owner) : owner_(owner) {}
+        bool FileExists(const std::string& path) override { return durud::FileExists(path); }
+        int EnterDirectory(const std::string& filePath) override {
+            return durud::EnterDirectory(filePath);
+        }
+        int MakeDirectory(const std::string& filePath) override {
+            return durud::MakeDirectory(filePath);
+        }
+        unsigned LaunchProgram(const std::string& line) override {
+            owner_.launches.push_back(line);
+            return owner_.launchResult;
+        }
+
+      private:
+        TestShellDlg& owner_;
+    };
+    RecordingPlatform platform_{*this};
 };
 
 // A fresh folder per test, removed afterwards.

@@ -209,7 +209,7 @@ TEST_F(FileActions, EachButtonChoosesComplainsOrLaunchesAsItsSituationAsks) {
                 ASSERT_EQ(dialog.choices.size(), 1u);
                 EXPECT_EQ(dialog.choices[0].title, row.chooserTitle);
                 EXPECT_EQ(dialog.choices[0].current, before);
-                EXPECT_EQ(FilterEntries(dialog.choices[0].filter), kProgramsEntries);
+                EXPECT_EQ(FilterEntries(dialog.choices[0].filter.c_str()), kProgramsEntries);
                 EXPECT_EQ(dialog.choices[0].defaultExtension, "exe");
                 EXPECT_EQ(row.program(dialog.Settings()), kChosenProgram);
                 EXPECT_EQ(dialog.Text(row.button), "neu");

@@ -102,7 +102,7 @@ class FileChooser : public ::testing::Test {
 
     // Runs the chooser on this thread while `op` is carried out from another.
     ui::ChooseResult Choose(std::string& path, Operation& op, const char* title,
-                            const wchar_t* filter, const char* extension) {
+                            const std::wstring& filter, const char* extension) {
         std::thread operatorThread(Operate, GetCurrentThreadId(), std::ref(op));
         const ui::ChooseResult result = ui::ShowOpenDialog(owner_, path, title, filter, extension);
         operatorThread.join();
@@ -120,8 +120,8 @@ TEST_F(FileChooser, CancelReportsCancelledAfterShowingTheTitleAndAnEmptyFileName
     std::string path = folder.Utf8("Kapitel \u03a9.v");
     Operation op;
 
-    const ui::ChooseResult result =
-        Choose(path, op, "VEK-Quelldatei wählen...", ui::kVekSourcesFilter, "v*");
+    const ui::ChooseResult result = Choose(path, op, "VEK-Quelldatei wählen...",
+                                           ui::FilterList(durud::TextId::FilterVekSources), "v*");
 
     ASSERT_TRUE(op.found) << "no open dialog appeared";
     EXPECT_FALSE(op.stuck);
@@ -149,8 +149,8 @@ TEST_F(FileChooser, ConfirmingGivesTheFullPathOfTheNamedFile) {
         Operation op;
         op.typed = c.typed;
 
-        const ui::ChooseResult result =
-            Choose(path, op, "Zieldatei wählen...", ui::kAllFilesFilter, "*");
+        const ui::ChooseResult result = Choose(path, op, "Zieldatei wählen...",
+                                               ui::FilterList(durud::TextId::FilterAllFiles), "*");
 
         ASSERT_TRUE(op.found) << "no open dialog appeared";
         EXPECT_FALSE(op.stuck);

@@ -498,7 +498,7 @@ TEST_F(ShellDialog, EachChooserOpensWithItsTitleFilterAndCurrentValueAndCancelCh
 
         ASSERT_EQ(dlg.choices.size(), 1u);
         EXPECT_EQ(dlg.choices[0].title, c.title);
-        EXPECT_EQ(FilterEntries(dlg.choices[0].filter), *c.filter);
+        EXPECT_EQ(FilterEntries(dlg.choices[0].filter.c_str()), *c.filter);
         EXPECT_EQ(dlg.choices[0].defaultExtension, c.extension);
         EXPECT_EQ(dlg.choices[0].current, c.current);
         EXPECT_EQ(VisibleState(dlg), before);

@@ -1,6 +1,7 @@
-#include "convert/converter_run.h"
+#include "actions/converter_run.h"
 
-#include "convert/exec_error.h"
+#include "actions/exec_error.h"
+#include "tests/unit/recording_host.h"
 
 #include <gtest/gtest.h>
 
@@ -11,9 +12,9 @@
 namespace durud {
 namespace {
 
-// The settings of the worked example: HTML Help, every option at its non-default value,
+// HTML Help, every option at its non-default value,
 // two usable symbol rows among a checked empty one and an unchecked one.
-ShellSettings WorkedExample() {
+ShellSettings EveryOptionChanged() {
     ShellSettings s;
     s.ConverterApp = "C:\\Tools\\conv.exe";
     s.Format = 3;
@@ -34,8 +35,8 @@ std::string CommandLine(const ShellSettings& s) {
     return ComposeCommandHead(s) + ComposeCommandTail(s);
 }
 
-TEST(ConverterCommandLine, ComposesBothWorkedExamplesExactly) {
-    ShellSettings s = WorkedExample();
+TEST(ConverterCommandLine, ComposesAFullAndAPlainCommandLineExactly) {
+    ShellSettings s = EveryOptionChanged();
     EXPECT_EQ(CommandLine(s), "C:\\Tools\\conv.exe -hh -l -y --tree --verbose --hold -W -D intern "
                               "-D de -o \"C:\\Out Dir\\handbuch.html\" C:\\Texte\\handbuch.v");
 
@@ -119,70 +120,7 @@ TEST(ConverterCommandLine, LongPathsAreNotCut) {
     EXPECT_EQ(CommandLine(s), "conv -a -o \"" + s.Destination + "\" " + s.Source);
 }
 
-// Plays the dialog and the platform, and records every call with its arguments.
-class RecordingHost : public ConverterRunHost {
-  public:
-    explicit RecordingHost(ShellSettings& settings) : settings_(settings) {}
-
-    // What the controls hold; ReadControls moves it into the settings.
-    std::string ControlSource, ControlDestination;
-    bool Ctrl = false;
-    bool ChooserConfirms = false;
-    std::string ChooserPick;
-    bool SourceExists = true;
-    std::vector<int> EnterResults; // one per call; 0 after they run out
-    PromptAnswer Answer = PromptAnswer::Ok;
-    int MakeResult = 0;
-    unsigned StartResult = kStartSucceeded;
-    std::vector<std::string> Calls;
-
-    void ReadControls() override {
-        settings_.Source = ControlSource;
-        settings_.Destination = ControlDestination;
-        Calls.push_back("ReadControls");
-    }
-    void WriteControls() override {
-        Calls.push_back("WriteControls app=" + settings_.ConverterApp);
-    }
-    bool IsCtrlHeld() override { return Ctrl; }
-    bool ChooseConverter(std::string& path) override {
-        Calls.push_back("ChooseConverter start=" + path);
-        if (ChooserConfirms)
-            path = ChooserPick;
-        return ChooserConfirms;
-    }
-    void UpdateProgramCaptions() override { Calls.push_back("UpdateProgramCaptions"); }
-    PromptAnswer Prompt(const std::string& text, PromptKind kind) override {
-        static const char* const kinds[] = {"Warning", "Error", "ConfirmOkCancel", "AskYesNo"};
-        Calls.push_back(std::string("Prompt ") + kinds[static_cast<int>(kind)] + ": " + text);
-        return Answer;
-    }
-    bool FileExists(const std::string& path) override {
-        Calls.push_back("FileExists " + path);
-        return SourceExists;
-    }
-    int EnterDirectory(const std::string& filePath) override {
-        Calls.push_back("EnterDirectory " + filePath);
-        if (enterCalls_ >= EnterResults.size())
-            return 0;
-        return EnterResults[enterCalls_++];
-    }
-    int MakeDirectory(const std::string& filePath) override {
-        Calls.push_back("MakeDirectory " + filePath);
-        return MakeResult;
-    }
-    unsigned LaunchProgram(const std::string& commandLine) override {
-        Calls.push_back("LaunchProgram " + commandLine);
-        return StartResult;
-    }
-    void ReportExecError(unsigned startResult) override {
-        Calls.push_back("ReportExecError " + std::to_string(startResult));
-    }
-
-  private:
-    ShellSettings& settings_;
-    size_t enterCalls_ = 0;
-};
+using test::RecordingHost;
 
 const char kQuestion[] = "Prompt ConfirmOkCancel: Das Ziel-Verzeichnis existiert nicht.\n"
                          "Damit VEK keinen Fehler liefert, muß es\nangelegt werden.\n"
@@ -205,12 +143,12 @@ TEST(RunConverter, FollowsTheDecisionSteps) {
              h.ChooserConfirms = true;
              h.ChooserPick = "D:\\Neu\\vek.exe";
          },
-         {"ReadControls", "ChooseConverter start=C:\\Tools\\conv.exe",
+         {"ReadControls", "ChooseProgram VEK-Binary wählen... start=C:\\Tools\\conv.exe",
           "WriteControls app=D:\\Neu\\vek.exe", "UpdateProgramCaptions"},
          "D:\\Neu\\vek.exe"},
         {"ctrl held, chooser cancelled: nothing changes, nothing starts",
          [](RecordingHost& h, ShellSettings&) { h.Ctrl = true; },
-         {"ReadControls", "ChooseConverter start=C:\\Tools\\conv.exe"},
+         {"ReadControls", "ChooseProgram VEK-Binary wählen... start=C:\\Tools\\conv.exe"},
          "C:\\Tools\\conv.exe"},
         {"no converter configured: the chooser opens without ctrl",
          [](RecordingHost& h, ShellSettings& s) {
@@ -218,8 +156,8 @@ TEST(RunConverter, FollowsTheDecisionSteps) {
              h.ChooserConfirms = true;
              h.ChooserPick = "C:\\VEK\\vek.exe";
          },
-         {"ReadControls", "ChooseConverter start=", "WriteControls app=C:\\VEK\\vek.exe",
-          "UpdateProgramCaptions"},
+         {"ReadControls", "ChooseProgram VEK-Binary wählen... start=",
+          "WriteControls app=C:\\VEK\\vek.exe", "UpdateProgramCaptions"},
          "C:\\VEK\\vek.exe"},
         {"no converter and no source: the missing source is reported",
          [](RecordingHost& h, ShellSettings& s) {
@@ -233,7 +171,7 @@ TEST(RunConverter, FollowsTheDecisionSteps) {
          {"ReadControls", "Prompt Warning: Keine Zieldatei angegeben!"},
          "C:\\Tools\\conv.exe"},
         {"source missing",
-         [](RecordingHost& h, ShellSettings&) { h.SourceExists = false; },
+         [](RecordingHost& h, ShellSettings&) { h.ExistingFiles.clear(); },
          {"ReadControls", "FileExists C:\\Quelle\\x.v",
           "Prompt Warning: Die Quelldatei existiert nicht!"},
          "C:\\Tools\\conv.exe"},
@@ -246,7 +184,7 @@ TEST(RunConverter, FollowsTheDecisionSteps) {
         {"directory missing, user cancels: silent stop",
          [](RecordingHost& h, ShellSettings&) {
              h.EnterResults = {-1};
-             h.Answer = PromptAnswer::Cancel;
+             h.Answers = {PromptAnswer::Cancel};
          },
          {"ReadControls", "FileExists C:\\Quelle\\x.v", "EnterDirectory C:\\Ziel\\x.txt",
           kQuestion},
@@ -273,13 +211,13 @@ TEST(RunConverter, FollowsTheDecisionSteps) {
              h.EnterResults = {-1, 0};
          },
          {"ReadControls", "FileExists C:\\Quelle\\x.v", "EnterDirectory C:\\Ziel\\x.txt", kQuestion,
-          "MakeDirectory C:\\Ziel\\x.txt", "EnterDirectory C:\\Ziel\\x.txt", kLaunch,
-          "ReportExecError 33"},
+          "MakeDirectory C:\\Ziel\\x.txt", "EnterDirectory C:\\Ziel\\x.txt", kLaunch},
          "C:\\Tools\\conv.exe"},
-        {"directory present: entered twice, start result always reported",
+        {"directory present: entered twice, a failed start reported with its text",
          [](RecordingHost& h, ShellSettings&) { h.StartResult = 2; },
          {"ReadControls", "FileExists C:\\Quelle\\x.v", "EnterDirectory C:\\Ziel\\x.txt",
-          "EnterDirectory C:\\Ziel\\x.txt", kLaunch, "ReportExecError 2"},
+          "EnterDirectory C:\\Ziel\\x.txt", kLaunch,
+          "Prompt Warning: WinExec() returned error #2!\nThe specified .EXE file was not found."},
          "C:\\Tools\\conv.exe"},
     };
     for (const RunScenario& scenario : scenarios) {
@@ -287,10 +225,13 @@ TEST(RunConverter, FollowsTheDecisionSteps) {
         ShellSettings s;
         s.ConverterApp = "C:\\Tools\\conv.exe";
         RecordingHost host(s);
+        host.HasControls = true;
         host.ControlSource = "C:\\Quelle\\x.v";
         host.ControlDestination = "C:\\Ziel\\x.txt";
+        host.ExistingFiles = {"C:\\Quelle\\x.v"};
+        host.Shown = [&s] { return " app=" + s.ConverterApp; };
         scenario.Setup(host, s);
-        RunConverter(s, host);
+        RunConverter(s, host, host);
         EXPECT_EQ(host.Calls, scenario.Calls);
         EXPECT_EQ(s.ConverterApp, scenario.ConverterAfter);
     }

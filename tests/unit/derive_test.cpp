@@ -1,4 +1,4 @@
-#include "convert/derive.h"
+#include "actions/derive.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "convert/exec_error.h"
+#include "actions/exec_error.h"
 
 #include <gtest/gtest.h>
 
@@ -6,7 +6,7 @@
 #include <string>
 
 #ifdef _WIN32
-#include "convert/launcher.h"
+#include "actions/launcher.h"
 
 #include <filesystem>
 #include <fstream>

@@ -1,4 +1,4 @@
-#include "convert/format_table.h"
+#include "core/format_table.h"
 
 #include <gtest/gtest.h>
 
@@ -11,8 +11,6 @@ namespace {
 
 struct ExpectedRow {
     int Id;
-    const char* Label;
-    int ControlId;
     const char* Section;
     const char* Switch;
     const char* Output;
@@ -21,38 +19,37 @@ struct ExpectedRow {
     int Slot;
 };
 
-// The format table as the converter and the profile file know it; -1 stands for every
+// The format table as the converter and the profile file know it (switches, suffixes,
+// profile sections); -1 stands for every
 // out-of-range id.
 const ExpectedRow kExpected[] = {
-    {0, "ASCII", 1007, "ASCII", "-a ", ".txt", ".vla", "ascii", 0},
-    {1, "WinHelp", 1008, "WinHelp", "-w ", ".rtf", ".vlw", "winhelp", 1},
-    {2, "HTML", 1010, "HTML", "-h ", ".html", ".vlh", "html", 3},
-    {3, "HTML Help", 1057, "HTML-Help", "-hh ", ".html", ".vlh", "htmlhelp", 4},
-    {4, "RTF", 1009, "RTF", "-r ", ".rtf", ".vlr", "rtf", 2},
-    {5, "LaTeX", 1011, "LaTeX", "-t ", ".tex", ".vlt", "latex", 5},
-    {6, "Texinfo", 1012, "Texinfo", "-i ", ".texi", ".vli", "texinfo", 6},
-    {7, "Manpage", 1013, "Manpage", "-m ", ".1", ".vlm", "manpage", 7},
-    {8, "ST-Guide", 1014, "ST-Guide", "-s ", ".stg", ".vls", "stguide", 8},
-    {9, "Pure-C", 1015, "Pure-C", "-p ", ".scr", ".vlp", "pchelp", 9},
-    {10, "Turbo-Vision", 1016, "Turbo-Vision", "-v ", ".txt", ".vlt", "tvhelp", 10},
-    {11, "Linuxdoc", 1017, "Linuxdoc", "-x ", ".sgml", ".vls", "linuxdoc", 11},
-    {12, "Quickview", 1018, "QuickView", "--aqv ", ".rtf", ".vlq", "quickvw", 12},
-    {13, "DRC", 1019, "DRC", "--drc ", ".drc", ".vld", "drc", 13},
-    {14, "OS/2 IPF", 1020, "IPF", "--ipf ", ".ipf", ".vli", "ipf", 14},
-    {15, "LyX", 1021, "LyX", "--lyx ", ".lyx", ".vll", "lyx", 15},
-    {16, "NROFF", 1022, "nroff", "-1 ", ".1", ".vln", "nroff", 16},
-    {17, "C", 1023, "C", "--c ", ".c", ".vlc", "c", 17},
-    {18, "Pascal", 1024, "Pascal", "-P ", ".pas", ".vlp", "pascal", 18},
-    {-1, "", 0, "ASCII", "", ".txt", ".vla", "ascii", 0},
+    {0, "ASCII", "-a ", ".txt", ".vla", "ascii", 0},
+    {1, "WinHelp", "-w ", ".rtf", ".vlw", "winhelp", 1},
+    {2, "HTML", "-h ", ".html", ".vlh", "html", 3},
+    {3, "HTML-Help", "-hh ", ".html", ".vlh", "htmlhelp", 4},
+    {4, "RTF", "-r ", ".rtf", ".vlr", "rtf", 2},
+    {5, "LaTeX", "-t ", ".tex", ".vlt", "latex", 5},
+    {6, "Texinfo", "-i ", ".texi", ".vli", "texinfo", 6},
+    {7, "Manpage", "-m ", ".1", ".vlm", "manpage", 7},
+    {8, "ST-Guide", "-s ", ".stg", ".vls", "stguide", 8},
+    {9, "Pure-C", "-p ", ".scr", ".vlp", "pchelp", 9},
+    {10, "Turbo-Vision", "-v ", ".txt", ".vlt", "tvhelp", 10},
+    {11, "Linuxdoc", "-x ", ".sgml", ".vls", "linuxdoc", 11},
+    {12, "QuickView", "--aqv ", ".rtf", ".vlq", "quickvw", 12},
+    {13, "DRC", "--drc ", ".drc", ".vld", "drc", 13},
+    {14, "IPF", "--ipf ", ".ipf", ".vli", "ipf", 14},
+    {15, "LyX", "--lyx ", ".lyx", ".vll", "lyx", 15},
+    {16, "nroff", "-1 ", ".1", ".vln", "nroff", 16},
+    {17, "C", "--c ", ".c", ".vlc", "c", 17},
+    {18, "Pascal", "-P ", ".pas", ".vlp", "pascal", 18},
+    {-1, "ASCII", "", ".txt", ".vla", "ascii", 0},
 };
 
 TEST(FormatTable, EveryRowAndTheFallbackMatchTheConverterTable) {
     for (const ExpectedRow& e : kExpected) {
         SCOPED_TRACE("FormatId " + std::to_string(e.Id));
         const FormatRow& row = FormatRowFor(e.Id);
-        EXPECT_STREQ(row.RadioLabel, e.Label);
-        EXPECT_EQ(row.ControlId, e.ControlId);
-        EXPECT_STREQ(row.Section, e.Section);
+        EXPECT_STREQ(ProfileSectionFor(e.Id), e.Section);
         EXPECT_STREQ(row.Switch, e.Switch);
         EXPECT_STREQ(row.OutputSuffix, e.Output);
         EXPECT_STREQ(row.LogSuffix, e.Log);
@@ -87,24 +84,24 @@ TEST(FormatTable, ProfileSectionsAreReadInFileOrderEachIntoItsOwnSlot) {
                                  "Turbo-Vision", "Linuxdoc", "QuickView", "DRC",      "IPF",
                                  "nroff",        "LyX",      "C",         "Pascal"};
     std::set<int> slots;
-    for (int i = 0; i < kProfileSectionCount; ++i) {
+    for (int i = 0; i < kFormatCount; ++i) {
         const ProfileSection& entry = kProfileSections[i];
         SCOPED_TRACE(entry.Section);
         EXPECT_STREQ(entry.Section, order[i]);
         slots.insert(entry.Slot);
         // The format whose profile lives in this slot must name this very section.
         int owners = 0;
-        for (int id = 0; id < kProfileSectionCount; ++id) {
+        for (int id = 0; id < kFormatCount; ++id) {
             if (ProfileSlotFor(id) == entry.Slot) {
                 ++owners;
-                EXPECT_STREQ(FormatRowFor(id).Section, entry.Section);
+                EXPECT_STREQ(ProfileSectionFor(id), entry.Section);
             }
         }
         EXPECT_EQ(owners, 1);
     }
-    EXPECT_EQ(slots.size(), static_cast<size_t>(kProfileSectionCount));
+    EXPECT_EQ(slots.size(), static_cast<size_t>(kFormatCount));
     EXPECT_EQ(*slots.begin(), 0);
-    EXPECT_EQ(*slots.rbegin(), kProfileSectionCount - 1);
+    EXPECT_EQ(*slots.rbegin(), kFormatCount - 1);
 }
 
 } // namespace

@@ -1,4 +1,4 @@
-#include "settings/shell_settings.h"
+#include "core/shell_settings.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
-#include "convert/launcher.h"
+#include "actions/launcher.h"
 
-#include "convert/exec_error.h"
+#include "actions/exec_error.h"
 #include "platform/wide_text.h"
 
 #include <windows.h>

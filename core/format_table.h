@@ -5,10 +5,10 @@
 
 namespace durud {
 
+// FormatId: the position of a format's radio button in the format group, 0 to 18.
+inline constexpr int kFormatCount = 19;
+
 struct FormatRow {
-    const char* RadioLabel;   // caption of the format's radio button
-    int ControlId;            // the radio button's control id (0 for the fallback row)
-    const char* Section;      // profile-file section of the format's profile
     const char* Switch;       // converter switch with its trailing blank ("" for the fallback)
     const char* OutputSuffix; // default suffix of the destination file
     const char* LogSuffix;    // suffix of the converter's log file
@@ -27,8 +27,9 @@ struct ProfileSection {
     const char* Section;
     int Slot;
 };
-inline constexpr int kProfileSectionCount = 19;
-extern const ProfileSection kProfileSections[kProfileSectionCount];
+extern const ProfileSection kProfileSections[kFormatCount];
+// The profile-file section of a FormatId's profile ("ASCII" when out of range).
+const char* ProfileSectionFor(int formatId);
 
 std::string GetLogSuffix(int formatId);
 std::string GetHypSuffix(int formatId);  // log suffix with 'l' replaced by 'h'

@@ -1,6 +1,6 @@
-#include "settings/shell_settings.h"
+#include "core/shell_settings.h"
 
-#include "convert/format_table.h"
+#include "core/format_table.h"
 
 namespace durud {
 

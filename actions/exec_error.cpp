@@ -1,4 +1,6 @@
-#include "convert/exec_error.h"
+#include "actions/exec_error.h"
+
+#include "core/texts.h"
 
 namespace durud {
 
@@ -9,26 +11,26 @@ bool IsStartError(unsigned startResult) {
 std::optional<std::string> ExecErrorText(unsigned startResult) {
     if (!IsStartError(startResult))
         return std::nullopt;
-    std::string text = "WinExec() returned error #" + std::to_string(startResult) + "!";
-    const char* explanation = nullptr;
+    std::string text = FormatText(TextId::StartErrorHeading, {std::to_string(startResult)});
+    std::optional<TextId> explanation;
     switch (startResult) {
     case 0:
-        explanation = "The system is out of memory or resources.";
+        explanation = TextId::StartErrorOutOfMemory;
         break;
     case 2:
-        explanation = "The specified .EXE file was not found.";
+        explanation = TextId::StartErrorFileNotFound;
         break;
     case 3:
-        explanation = "The specified .EXE path was not found.";
+        explanation = TextId::StartErrorPathNotFound;
         break;
     case 11:
-        explanation = "The .EXE file is invalid (non-Win32 .EXE or error in .EXE image).";
+        explanation = TextId::StartErrorBadFormat;
         break;
     default:
         break;
     }
-    if (explanation != nullptr)
-        text += std::string("\n") + explanation;
+    if (explanation)
+        text += "\n" + Text(*explanation);
     return text;
 }
 

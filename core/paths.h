@@ -1,5 +1,4 @@
-// Windows path helpers: splitting, lower-casing, slashes, and the file-system tests the
-// shell makes before it starts a program.
+// Windows path helpers: splitting, lower-casing, slashes, quoting.
 #pragma once
 
 #include <string>
@@ -26,14 +25,11 @@ std::string ToUnixPath(std::string path);
 bool SamePath(std::string_view a, std::string_view b);
 // True when the path contains a blank and so is quoted on a command line.
 bool HasBlank(std::string_view path);
+// Wraps a path in double quotes when it contains a blank.
+std::string QuoteIfBlank(const std::string& path);
 
-// True when the file can be opened for reading (directories and missing files: false).
-bool FileExists(const std::string& path);
-// Makes the file's drive and directory the working directory. 0 on success, also when
-// the path has neither; non-zero on failure.
-int EnterDirectory(const std::string& filePath);
-// Creates the file's directory, one level only. 0 on success; non-zero on failure and
-// when the path has no drive and no directory.
-int MakeDirectory(const std::string& filePath);
+// Drive and directory of a file path, without one trailing separator; empty when the
+// path has neither.
+std::string DirectoryOfFile(const std::string& filePath);
 
 } // namespace durud

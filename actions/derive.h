@@ -2,7 +2,7 @@
 // source (or a chosen destination), the format and the format's profile.
 #pragma once
 
-#include "settings/shell_settings.h"
+#include "core/shell_settings.h"
 
 #include <array>
 #include <string>

@@ -1,4 +1,4 @@
-#include "convert/file_system.h"
+#include "actions/file_system.h"
 
 #include <algorithm>
 #include <cstdio>

@@ -1,7 +1,7 @@
-#include "convert/derive.h"
+#include "actions/derive.h"
 
-#include "convert/format_table.h"
-#include "convert/paths.h"
+#include "core/format_table.h"
+#include "core/paths.h"
 
 namespace durud {
 

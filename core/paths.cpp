@@ -1,6 +1,4 @@
-#include "convert/paths.h"
-
-#include "convert/file_system.h"
+#include "core/paths.h"
 
 #include <algorithm>
 
@@ -10,17 +8,6 @@ namespace {
 
 bool IsSeparator(char c) {
     return c == '\\' || c == '/';
-}
-
-// Drive and directory of a file path, without one trailing separator; empty when the
-// path has neither.
-std::string DirectoryOf(const std::string& filePath) {
-    const PathParts parts = SplitPath(filePath);
-    std::string dir = parts.Drive + parts.Directory;
-    // "C:\x.txt" leaves "C:", which is that drive's current directory.
-    if (!dir.empty() && IsSeparator(dir.back()))
-        dir.pop_back();
-    return dir;
 }
 
 } // namespace
@@ -67,22 +54,17 @@ bool HasBlank(std::string_view path) {
     return path.find(' ') != std::string_view::npos;
 }
 
-bool FileExists(const std::string& path) {
-    return fs::CanOpenForReading(path);
+std::string QuoteIfBlank(const std::string& path) {
+    return HasBlank(path) ? "\"" + path + "\"" : path;
 }
 
-int EnterDirectory(const std::string& filePath) {
-    const std::string dir = DirectoryOf(filePath);
-    if (dir.empty())
-        return 0; // a bare file name lives in the current directory
-    return fs::ChangeDirectory(dir);
-}
-
-int MakeDirectory(const std::string& filePath) {
-    const std::string dir = DirectoryOf(filePath);
-    if (dir.empty())
-        return 1; // nothing to create is a failure to the caller
-    return fs::CreateOneDirectory(dir);
+std::string DirectoryOfFile(const std::string& filePath) {
+    const PathParts parts = SplitPath(filePath);
+    std::string dir = parts.Drive + parts.Directory;
+    // "C:\x.txt" leaves "C:", which is that drive's current directory.
+    if (!dir.empty() && IsSeparator(dir.back()))
+        dir.pop_back();
+    return dir;
 }
 
 } // namespace durud

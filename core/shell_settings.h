@@ -2,6 +2,8 @@
 // options, the six "-D" symbols, the programs and the 19 per-format profiles.
 #pragma once
 
+#include "core/format_table.h"
+
 #include <array>
 #include <string>
 
@@ -22,7 +24,6 @@ struct FormatProfile {
     FileRoleConfig Final;
 };
 
-inline constexpr int kFormatCount = 19;
 inline constexpr int kSymbolCount = 6;
 
 struct ShellSettings {

@@ -1,0 +1,141 @@
+#include "actions/file_actions.h"
+
+#include "actions/program_choice.h"
+#include "core/paths.h"
+#include "core/texts.h"
+
+#include <optional>
+
+namespace durud {
+
+namespace {
+
+// One Edit or Exec button of a file line.
+struct ProgramFileAction {
+    std::string ShellSettings::*file;
+    // The file role whose program the button starts; nullptr for the VEK editor.
+    FileRoleConfig FormatProfile::*role;
+    std::string FileRoleConfig::*program; // Edi or App of that role
+    TextId chooserTitle;
+    std::optional<TextId> emptyMessage; // none: an empty path ends the action silently
+    TextId missingText;
+    bool asksWhenMissing; // an editor may start on a file it will create
+    bool unixPathOnRequest;
+};
+
+// One of the buttons that show a converter side file in the VEK editor.
+struct ViewerAction {
+    std::string ShellSettings::*file;
+    TextId missingText; // "%1" stands for the full path
+};
+
+using S = ShellSettings;
+using P = FormatProfile;
+using R = FileRoleConfig;
+using T = TextId;
+
+// clang-format off
+const ProgramFileAction kEditSource{&S::Source, nullptr, nullptr,
+    T::ChooseSourceEditor, T::NoSourceGiven, T::SourceAbsentStartEditor, true, false};
+const ProgramFileAction kEditDestination{&S::Destination, &P::Dest, &R::Edi,
+    T::ChooseDestinationEditor, T::NoDestinationGiven, T::DestinationAbsentStartEditor, true, false};
+const ProgramFileAction kEditParameter{&S::ParamFile, &P::Param, &R::Edi,
+    T::ChooseParameterEditor, std::nullopt, T::ParameterAbsentStartEditor, true, false};
+const ProgramFileAction kEditResult{&S::FinalFile, &P::Final, &R::Edi,
+    T::ChooseResultEditor, std::nullopt, T::ResultAbsentStartEditor, true, false};
+// Only the destination's application is handed forward slashes; the parameter and result
+// applications get their paths as they are.
+const ProgramFileAction kExecDestination{&S::Destination, &P::Dest, &R::App,
+    T::ChooseDestinationApp, std::nullopt, T::DestinationDoesNotExist, false, true};
+const ProgramFileAction kExecParameter{&S::ParamFile, &P::Param, &R::App,
+    T::ChooseParameterApp, std::nullopt, T::ParameterDoesNotExist, false, false};
+const ProgramFileAction kExecResult{&S::FinalFile, &P::Final, &R::App,
+    T::ChooseResultApp, std::nullopt, T::ResultDoesNotExist, false, false};
+
+const ViewerAction kViewLog{&S::LogFile, T::LogFileMissing};
+const ViewerAction kViewHyp{&S::HypFile, T::HypFileMissing};
+const ViewerAction kViewTree{&S::TreeFile, T::TreeFileMissing};
+// clang-format on
+
+void OpenWithProgram(const ProgramFileAction& action, ShellSettings& settings,
+                     UserInteraction& window, Platform& platform) {
+    window.ReadControls(); // a path typed into the field counts
+    if (action.role && !settings.CurrentProfile())
+        SelectFormatProfile(settings);
+    FileRoleConfig* role = action.role ? &(settings.CurrentProfile()->*action.role) : nullptr;
+    std::string& program = role ? role->*action.program : settings.SourceEdi;
+    const std::string& file = settings.*action.file;
+
+    if (window.IsCtrlHeld() || (!file.empty() && program.empty())) {
+        ChooseProgramInstead(program, action.chooserTitle, window);
+        return;
+    }
+    if (file.empty()) {
+        if (action.emptyMessage)
+            window.Ask(Text(*action.emptyMessage), PromptKind::Warning);
+        return;
+    }
+    if (!platform.FileExists(file)) {
+        if (!action.asksWhenMissing) {
+            window.Ask(Text(action.missingText), PromptKind::Warning);
+            return;
+        }
+        if (window.Ask(Text(action.missingText), PromptKind::AskYesNo) != PromptAnswer::Yes)
+            return;
+    }
+    platform.EnterDirectory(file); // a directory that cannot be entered does not stop the start
+    const bool unixPath = action.unixPathOnRequest && role && role->Unix;
+    platform.LaunchProgram(OpenCommand(program, unixPath ? ToUnixPath(file) : file));
+}
+
+void ShowSideFile(const ViewerAction& action, ShellSettings& settings, UserInteraction& window,
+                  Platform& platform) {
+    window.ReadControls();
+    const std::string& file = settings.*action.file;
+    if (file.empty())
+        return; // no source chosen yet
+    if (settings.SourceEdi.empty()) {
+        window.Ask(Text(TextId::NoSourceEditor), PromptKind::Warning);
+        return;
+    }
+    if (!platform.FileExists(file)) {
+        window.Ask(FormatText(action.missingText, {file}), PromptKind::Warning);
+        return;
+    }
+    platform.EnterDirectory(file);
+    platform.LaunchProgram(OpenCommand(settings.SourceEdi, file));
+}
+
+} // namespace
+
+std::string OpenCommand(const std::string& program, const std::string& filePath) {
+    return program + " " + QuoteIfBlank(filePath);
+}
+
+void RunFileAction(FileAction action, ShellSettings& settings, UserInteraction& window,
+                   Platform& platform) {
+    switch (action) {
+    case FileAction::EditSource:
+        return OpenWithProgram(kEditSource, settings, window, platform);
+    case FileAction::EditDestination:
+        return OpenWithProgram(kEditDestination, settings, window, platform);
+    case FileAction::EditParameter:
+        return OpenWithProgram(kEditParameter, settings, window, platform);
+    case FileAction::EditResult:
+        return OpenWithProgram(kEditResult, settings, window, platform);
+    case FileAction::ExecDestination:
+        return OpenWithProgram(kExecDestination, settings, window, platform);
+    case FileAction::ExecParameter:
+        return OpenWithProgram(kExecParameter, settings, window, platform);
+    case FileAction::ExecResult:
+        return OpenWithProgram(kExecResult, settings, window, platform);
+    case FileAction::ViewLog:
+        return ShowSideFile(kViewLog, settings, window, platform);
+    case FileAction::ViewHyp:
+        return ShowSideFile(kViewHyp, settings, window, platform);
+    case FileAction::ViewTree:
+        return ShowSideFile(kViewTree, settings, window, platform);
+    }
+}
+
+} // namespace durud

@@ -1,0 +1,35 @@
+// The Edit, Exec and side-file buttons of the file lines: each opens its file in the
+// program configured for it.
+#pragma once
+
+#include "actions/platform.h"
+#include "actions/user_interaction.h"
+#include "core/shell_settings.h"
+
+#include <string>
+
+namespace durud {
+
+enum class FileAction {
+    EditSource,
+    EditDestination,
+    EditParameter,
+    EditResult,
+    ExecDestination,
+    ExecParameter,
+    ExecResult,
+    ViewLog, // the side files open in the VEK editor
+    ViewHyp,
+    ViewTree,
+};
+
+// Reads the controls, then opens the action's file in its program. With Ctrl, or while an
+// Edit or Exec button's program is unset, that program is chosen instead.
+void RunFileAction(FileAction action, ShellSettings& settings, UserInteraction& window,
+                   Platform& platform);
+
+// The command that opens a file: the program path as it is, the file quoted when it has a
+// blank.
+std::string OpenCommand(const std::string& program, const std::string& filePath);
+
+} // namespace durud

@@ -1,0 +1,31 @@
+#include "actions/platform.h"
+
+#include "actions/file_system.h"
+#include "actions/launcher.h"
+
+namespace durud {
+
+namespace {
+
+class Win32Platform final : public Platform {
+  public:
+    bool FileExists(const std::string& path) override { return durud::FileExists(path); }
+    int EnterDirectory(const std::string& filePath) override {
+        return durud::EnterDirectory(filePath);
+    }
+    int MakeDirectory(const std::string& filePath) override {
+        return durud::MakeDirectory(filePath);
+    }
+    unsigned LaunchProgram(const std::string& commandLine) override {
+        return durud::LaunchProgram(commandLine);
+    }
+};
+
+} // namespace
+
+Platform& SystemPlatform() {
+    static Win32Platform platform;
+    return platform;
+}
+
+} // namespace durud

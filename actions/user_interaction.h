@@ -1,0 +1,31 @@
+// What the actions need of the window: only it can ask the user, let the user choose a
+// program, tell whether Ctrl is held, and show what changed. The main dialog implements it;
+// tests record the calls.
+#pragma once
+
+#include <string>
+
+namespace durud {
+
+enum class PromptKind {
+    Warning,         // exclamation icon, OK
+    Error,           // stop icon, OK
+    ConfirmOkCancel, // question icon, OK and Cancel
+    AskYesNo,        // question icon, Yes (default) and No
+};
+
+enum class PromptAnswer { Ok, Cancel, Yes, No };
+
+class UserInteraction {
+  public:
+    virtual ~UserInteraction() = default;
+    virtual PromptAnswer Ask(const std::string& text, PromptKind kind) = 0;
+    // Opens the program chooser at `path`; true with the chosen program in `path`.
+    virtual bool ChooseProgram(std::string& path, const std::string& title) = 0;
+    virtual bool IsCtrlHeld() = 0;
+    virtual void ReadControls() = 0;          // what the user typed, into the settings
+    virtual void WriteControls() = 0;         // the settings, into the controls
+    virtual void UpdateProgramCaptions() = 0; // a program changed: its button shows it
+};
+
+} // namespace durud

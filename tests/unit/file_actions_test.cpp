@@ -1,0 +1,268 @@
+// The Edit, Exec and side-file buttons' decisions: for every combination of Ctrl, empty
+// path, unset program and missing file, what each button asks, chooses or starts.
+#include "actions/file_actions.h"
+
+#include "tests/unit/recording_host.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace durud {
+namespace {
+
+using test::RecordingHost;
+
+enum class Kind { Edit, Exec, Viewer };
+
+struct Row {
+    const char* name;
+    FileAction action;
+    Kind kind;
+    std::string ShellSettings::*file;
+    std::string& (*program)(ShellSettings&);
+    const char* chooserTitle;
+    const char* emptyMessage; // nullptr: silence
+    const char* missingText;  // viewers: the text before the path
+};
+
+// clang-format off
+std::string& SourceEdi(ShellSettings& s) { return s.SourceEdi; }
+std::string& DestEdi(ShellSettings& s) { return s.CurrentProfile()->Dest.Edi; }
+std::string& DestApp(ShellSettings& s) { return s.CurrentProfile()->Dest.App; }
+std::string& ParamEdi(ShellSettings& s) { return s.CurrentProfile()->Param.Edi; }
+std::string& ParamApp(ShellSettings& s) { return s.CurrentProfile()->Param.App; }
+std::string& FinalEdi(ShellSettings& s) { return s.CurrentProfile()->Final.Edi; }
+std::string& FinalApp(ShellSettings& s) { return s.CurrentProfile()->Final.App; }
+
+const Row kRows[] = {
+    {"EditSource", FileAction::EditSource, Kind::Edit, &ShellSettings::Source, SourceEdi,
+     "Editor wählen...", "Keine Quelldatei angegeben!",
+     "Die Quelldatei ist nicht vorhanden.\nDen Editor trotzdem starten?"},
+    {"EditDestination", FileAction::EditDestination, Kind::Edit, &ShellSettings::Destination,
+     DestEdi, "Editor für Zieldatei wählen...", "Keine Zieldatei angegeben!",
+     "Die Zieldatei ist nicht vorhanden.\nDen Editor trotzdem starten?"},
+    {"EditParameter", FileAction::EditParameter, Kind::Edit, &ShellSettings::ParamFile,
+     ParamEdi, "Editor für Parameterdatei wählen...", nullptr,
+     "Die Parameterdatei ist nicht vorhanden.\nDen Editor trotzdem starten?"},
+    {"EditResult", FileAction::EditResult, Kind::Edit, &ShellSettings::FinalFile,
+     FinalEdi, "Editor für Ergebnisdatei wählen...", nullptr,
+     "Die Ergebnisdatei ist nicht vorhanden.\nDen Editor trotzdem starten?"},
+    {"ExecDestination", FileAction::ExecDestination, Kind::Exec, &ShellSettings::Destination,
+     DestApp, "Applikation für Zieldatei wählen...", nullptr, "Die Zieldatei existiert nicht."},
+    {"ExecParameter", FileAction::ExecParameter, Kind::Exec, &ShellSettings::ParamFile,
+     ParamApp, "Applikation für Parameterdatei wählen...", nullptr,
+     "Die Parameterdatei existiert nicht."},
+    {"ExecResult", FileAction::ExecResult, Kind::Exec, &ShellSettings::FinalFile,
+     FinalApp, "Applikation für Ergebnisdatei wählen...", nullptr,
+     "Die Ergebnisdatei existiert nicht."},
+    {"ViewLog", FileAction::ViewLog, Kind::Viewer, &ShellSettings::LogFile, SourceEdi, nullptr,
+     nullptr, "Der Logfile"},
+    {"ViewHyp", FileAction::ViewHyp, Kind::Viewer, &ShellSettings::HypFile, SourceEdi, nullptr,
+     nullptr, "Der Hypfile"},
+    {"ViewTree", FileAction::ViewTree, Kind::Viewer, &ShellSettings::TreeFile, SourceEdi, nullptr,
+     nullptr, "Der Treefile"},
+};
+// clang-format on
+
+const char kNoEditorText[] =
+    "Kein Editor für VEK-Dateien gesetzt!\nKlicken Sie (mit gedrückter Strg-Taste)\n"
+    "auf die obere rechte Schaltfläche und\nwählen Sie einen Editor aus.";
+
+enum class Outcome { Chooser, EmptyPath, Missing, Launch, NoEditor, Nothing };
+enum class FileState { Empty, Missing, Present };
+
+struct Situation {
+    const char* name;
+    bool ctrl;
+    FileState file;
+    bool programSet;
+    Outcome programButtons; // Edit and Exec
+    Outcome viewers;
+};
+
+// clang-format off
+const Situation kSituations[] = {
+    {"Ctrl, empty path, no program",    true,  FileState::Empty,   false, Outcome::Chooser,   Outcome::Nothing},
+    {"Ctrl, empty path, program",       true,  FileState::Empty,   true,  Outcome::Chooser,   Outcome::Nothing},
+    {"Ctrl, missing file, no program",  true,  FileState::Missing, false, Outcome::Chooser,   Outcome::NoEditor},
+    {"Ctrl, missing file, program",     true,  FileState::Missing, true,  Outcome::Chooser,   Outcome::Missing},
+    {"Ctrl, file, no program",          true,  FileState::Present, false, Outcome::Chooser,   Outcome::NoEditor},
+    {"Ctrl, file, program",             true,  FileState::Present, true,  Outcome::Chooser,   Outcome::Launch},
+    {"empty path, no program",          false, FileState::Empty,   false, Outcome::EmptyPath, Outcome::Nothing},
+    {"empty path, program",             false, FileState::Empty,   true,  Outcome::EmptyPath, Outcome::Nothing},
+    {"missing file, no program",        false, FileState::Missing, false, Outcome::Chooser,   Outcome::NoEditor},
+    {"missing file, program",           false, FileState::Missing, true,  Outcome::Missing,   Outcome::Missing},
+    {"file, no program",                false, FileState::Present, false, Outcome::Chooser,   Outcome::NoEditor},
+    {"file, program",                   false, FileState::Present, true,  Outcome::Launch,    Outcome::Launch},
+};
+// clang-format on
+
+constexpr char kProgram[] = "C:\\Werkzeuge\\prog.exe";
+constexpr char kChosen[] = "C:\\Neue Werkzeuge\\neu.exe";
+constexpr char kFile[] = "C:\\Texte\\da.txt";
+constexpr char kMissing[] = "C:\\Texte\\fehlt.txt";
+
+// Fresh settings with the HTML profile selected, as after a derivation.
+ShellSettings Settings() {
+    ShellSettings s;
+    s.Format = 2;
+    SelectFormatProfile(s);
+    return s;
+}
+
+TEST(FileActions, EachButtonChoosesComplainsOrLaunchesAsItsSituationAsks) {
+    for (const Row& row : kRows) {
+        for (const Situation& situation : kSituations) {
+            SCOPED_TRACE(std::string(row.name) + ": " + situation.name);
+            ShellSettings s = Settings();
+            RecordingHost host(s);
+            const std::string path = situation.file == FileState::Empty     ? ""
+                                     : situation.file == FileState::Missing ? kMissing
+                                                                            : kFile;
+            s.*row.file = path;
+            const std::string before = situation.programSet ? kProgram : "";
+            row.program(s) = before;
+            host.ExistingFiles = {kFile};
+            host.Ctrl = situation.ctrl;
+            host.ChooserConfirms = true;
+            host.ChooserPick = kChosen;
+            host.Answers = {PromptAnswer::No};
+
+            RunFileAction(row.action, s, host, host);
+
+            std::vector<std::string> expected = {"ReadControls"};
+            const Outcome outcome =
+                row.kind == Kind::Viewer ? situation.viewers : situation.programButtons;
+            switch (outcome) {
+            case Outcome::Chooser:
+                expected.push_back(std::string("ChooseProgram ") + row.chooserTitle +
+                                   " start=" + before);
+                expected.push_back("WriteControls");
+                expected.push_back("UpdateProgramCaptions");
+                break;
+            case Outcome::EmptyPath:
+                if (row.emptyMessage)
+                    expected.push_back(std::string("Prompt Warning: ") + row.emptyMessage);
+                break;
+            case Outcome::Missing:
+                expected.push_back(std::string("FileExists ") + path);
+                expected.push_back(row.kind == Kind::Viewer
+                                       ? std::string("Prompt Warning: ") + row.missingText + "\n" +
+                                             path + "\nexistiert nicht"
+                                       : std::string(row.kind == Kind::Edit ? "Prompt AskYesNo: "
+                                                                            : "Prompt Warning: ") +
+                                             row.missingText);
+                break;
+            case Outcome::Launch:
+                expected.push_back(std::string("FileExists ") + path);
+                expected.push_back(std::string("EnterDirectory ") + path);
+                expected.push_back(std::string("LaunchProgram ") + before + " " + path);
+                break;
+            case Outcome::NoEditor:
+                expected.push_back(std::string("Prompt Warning: ") + kNoEditorText);
+                break;
+            case Outcome::Nothing:
+                break;
+            }
+            EXPECT_EQ(host.Calls, expected);
+            EXPECT_EQ(row.program(s), outcome == Outcome::Chooser ? kChosen : before);
+        }
+    }
+}
+
+TEST(FileActions, YesOnTheEditQuestionStartsTheEditorOnTheMissingFile) {
+    for (const Row& row : kRows) {
+        if (row.kind != Kind::Edit)
+            continue;
+        SCOPED_TRACE(row.name);
+        ShellSettings s = Settings();
+        RecordingHost host(s);
+        s.*row.file = kMissing;
+        row.program(s) = kProgram;
+        host.Answers = {PromptAnswer::Yes};
+
+        RunFileAction(row.action, s, host, host);
+
+        ASSERT_FALSE(host.Calls.empty());
+        EXPECT_EQ(host.Calls.back(), std::string("LaunchProgram ") + kProgram + " " + kMissing);
+    }
+}
+
+TEST(FileActions, ACancelledChooserKeepsTheProgramAndShowsNothing) {
+    for (const Row& row : kRows) {
+        if (row.kind == Kind::Viewer)
+            continue;
+        SCOPED_TRACE(row.name);
+        ShellSettings s = Settings();
+        RecordingHost host(s);
+        s.*row.file = kFile;
+        row.program(s) = kProgram;
+        host.Ctrl = true;
+
+        RunFileAction(row.action, s, host, host);
+
+        EXPECT_EQ(host.Calls, (std::vector<std::string>{
+                                  "ReadControls", std::string("ChooseProgram ") + row.chooserTitle +
+                                                      " start=" + kProgram}));
+        EXPECT_EQ(row.program(s), kProgram);
+    }
+}
+
+TEST(FileActions, CommandLinesQuoteOnlyAFileWithABlankAndOnlyTheDestinationGoesUnix) {
+    const struct {
+        const char* program;
+        const char* file;
+        bool unix;
+        const char* destinationExec; // the file as the destination's application gets it
+        const char* others;          // the file as every other program gets it
+    } cases[] = {
+        {"C:\\Werkzeuge\\prog.exe", "C:\\Texte\\da.txt", false, "C:\\Texte\\da.txt",
+         "C:\\Texte\\da.txt"},
+        {"C:\\Program Files\\Ed\\ed.exe", "C:\\Mit Blank\\da.txt", false,
+         "\"C:\\Mit Blank\\da.txt\"", "\"C:\\Mit Blank\\da.txt\""},
+        {"C:\\Werkzeuge\\prog.exe", "C:\\Texte\\da.txt", true, "C:/Texte/da.txt",
+         "C:\\Texte\\da.txt"},
+        {"C:\\Werkzeuge\\prog.exe", "C:\\Mit Blank\\da.txt", true, "\"C:/Mit Blank/da.txt\"",
+         "\"C:\\Mit Blank\\da.txt\""},
+    };
+    for (const Row& row : kRows) {
+        for (const auto& c : cases) {
+            SCOPED_TRACE(std::string(row.name) + ": " + c.file + (c.unix ? ", Unix" : ""));
+            ShellSettings s = Settings();
+            FormatProfile& profile = *s.CurrentProfile();
+            profile.Dest.Unix = profile.Param.Unix = profile.Final.Unix = c.unix;
+            RecordingHost host(s);
+            s.*row.file = c.file;
+            host.ExistingFiles = {c.file};
+            s.SourceEdi = c.program;
+            row.program(s) = c.program;
+
+            RunFileAction(row.action, s, host, host);
+
+            const std::string file =
+                row.action == FileAction::ExecDestination ? c.destinationExec : c.others;
+            ASSERT_FALSE(host.Calls.empty());
+            EXPECT_EQ(host.Calls.back(), std::string("LaunchProgram ") + c.program + " " + file);
+            EXPECT_EQ(s.*row.file, c.file); // the line keeps its backslashes
+        }
+    }
+}
+
+TEST(FileActions, AnUnselectedProfileIsSelectedBeforeItsProgramIsRead) {
+    ShellSettings s;
+    s.Format = 4; // RTF, stored in slot 2
+    s.Profiles[2].Dest.App = kProgram;
+    s.Destination = kFile;
+    RecordingHost host(s);
+    host.ExistingFiles = {kFile};
+
+    RunFileAction(FileAction::ExecDestination, s, host, host);
+
+    ASSERT_FALSE(host.Calls.empty());
+    EXPECT_EQ(host.Calls.back(), std::string("LaunchProgram ") + kProgram + " " + kFile);
+}
+
+} // namespace
+} // namespace durud

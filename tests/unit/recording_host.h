@@ -1,0 +1,89 @@
+// Plays the window and the platform for the actions, and records every call with its
+// arguments, in order.
+#pragma once
+
+#include "actions/exec_error.h"
+#include "actions/platform.h"
+#include "actions/user_interaction.h"
+#include "core/shell_settings.h"
+
+#include <deque>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace durud::test {
+
+class RecordingHost : public UserInteraction, public Platform {
+  public:
+    explicit RecordingHost(ShellSettings& settings) : settings_(settings) {}
+
+    // What the controls hold; ReadControls moves it into the settings when set.
+    bool HasControls = false;
+    std::string ControlSource, ControlDestination;
+    bool Ctrl = false;
+    bool ChooserConfirms = false;
+    std::string ChooserPick;
+    std::vector<std::string> ExistingFiles; // FileExists answers true for these only
+    std::vector<int> EnterResults;          // one per call; 0 after they run out
+    std::deque<PromptAnswer> Answers;       // one per question; Ok after they run out
+    int MakeResult = 0;
+    unsigned StartResult = kStartSucceeded;
+    std::vector<std::string> Calls;
+
+    void ReadControls() override {
+        if (HasControls) {
+            settings_.Source = ControlSource;
+            settings_.Destination = ControlDestination;
+        }
+        Calls.push_back("ReadControls");
+    }
+    // What WriteControls records of the settings it shows, such as a program just chosen.
+    std::function<std::string()> Shown = [] { return std::string(); };
+    void WriteControls() override { Calls.push_back("WriteControls" + Shown()); }
+    bool IsCtrlHeld() override { return Ctrl; }
+    bool ChooseProgram(std::string& path, const std::string& title) override {
+        Calls.push_back("ChooseProgram " + title + " start=" + path);
+        if (ChooserConfirms)
+            path = ChooserPick;
+        return ChooserConfirms;
+    }
+    void UpdateProgramCaptions() override { Calls.push_back("UpdateProgramCaptions"); }
+    PromptAnswer Ask(const std::string& text, PromptKind kind) override {
+        static const char* const kinds[] = {"Warning", "Error", "ConfirmOkCancel", "AskYesNo"};
+        Calls.push_back(std::string("Prompt ") + kinds[static_cast<int>(kind)] + ": " + text);
+        if (Answers.empty())
+            return PromptAnswer::Ok;
+        const PromptAnswer answer = Answers.front();
+        Answers.pop_front();
+        return answer;
+    }
+    bool FileExists(const std::string& path) override {
+        Calls.push_back("FileExists " + path);
+        for (const std::string& existing : ExistingFiles) {
+            if (existing == path)
+                return true;
+        }
+        return false;
+    }
+    int EnterDirectory(const std::string& filePath) override {
+        Calls.push_back("EnterDirectory " + filePath);
+        if (enterCalls_ >= EnterResults.size())
+            return 0;
+        return EnterResults[enterCalls_++];
+    }
+    int MakeDirectory(const std::string& filePath) override {
+        Calls.push_back("MakeDirectory " + filePath);
+        return MakeResult;
+    }
+    unsigned LaunchProgram(const std::string& commandLine) override {
+        Calls.push_back("LaunchProgram " + commandLine);
+        return StartResult;
+    }
+
+  private:
+    ShellSettings& settings_;
+    size_t enterCalls_ = 0;
+};
+
+} // namespace durud::test
