@@ -6,6 +6,7 @@
 #include "actions/file_system.h"
 #include "platform/wide_text.h"
 #include "resources/resource.h"
+#include "tests/support/win32_test_util.h"
 #include "ui/shell_dialog.h"
 
 #include <deque>
@@ -82,10 +83,7 @@ class TestShellDlg : public ui::CShellDlg {
         SendMessageW(Item(id), BM_SETCHECK, checked ? BST_CHECKED : BST_UNCHECKED, 0);
     }
     // What a click on an automatic button does: its state changes, then the dialog hears.
-    void Click(int id) const {
-        SendMessageW(Handle(), WM_COMMAND, MAKEWPARAM(id, BN_CLICKED),
-                     reinterpret_cast<LPARAM>(Item(id)));
-    }
+    void Click(int id) const { ClickButton(Handle(), id); }
     void ClickRadio(int id) const {
         // Only the radio buttons: the check boxes share the id range.
         for (int formatId = IDC_FMT_ASCII; formatId <= IDC_FMT_HTMLHELP; ++formatId) {

@@ -12,6 +12,7 @@
 
 namespace fs = std::filesystem;
 using durud::ShellSettings;
+using durud::test::FilterEntries;
 using durud::test::TempFolder;
 using durud::test::TestShellDlg;
 
@@ -119,16 +120,8 @@ const Situation kSituations[] = {
 };
 // clang-format on
 
-// The entries of a filter list: display texts and patterns in order.
-std::vector<std::wstring> FilterEntries(const wchar_t* filter) {
-    std::vector<std::wstring> entries;
-    for (const wchar_t* entry = filter; *entry; entry += entries.back().size() + 1)
-        entries.emplace_back(entry);
-    return entries;
-}
-
-const std::vector<std::wstring> kProgramsEntries = {L"Programme (*.exe;*.bat)", L"*.exe;*.bat",
-                                                    L"Alle Dateien (*.*)", L"*.*"};
+const std::vector<std::string> kProgramsEntries = {"Programme (*.exe;*.bat)", "*.exe;*.bat",
+                                                   "Alle Dateien (*.*)", "*.*"};
 
 constexpr char kProgram[] = "C:\\Werkzeuge\\prog.exe";
 constexpr char kChosenProgram[] = "C:\\Neue Werkzeuge\\neu.exe";

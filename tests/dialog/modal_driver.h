@@ -70,21 +70,4 @@ inline bool WhileModal(HWND owner, const std::function<void()>& open,
     return driver.appeared;
 }
 
-// Control access on a window of the same thread.
-inline bool IsButtonChecked(HWND dialog, int id) {
-    return SendDlgItemMessageW(dialog, id, BM_GETCHECK, 0, 0) == BST_CHECKED;
-}
-
-// A click on an automatic radio button: it and only it is checked, then the dialog hears.
-inline void ClickRadioButton(HWND dialog, int id, int firstInGroup, int lastInGroup) {
-    CheckRadioButton(dialog, firstInGroup, lastInGroup, id);
-    SendMessageW(dialog, WM_COMMAND, MAKEWPARAM(id, BN_CLICKED),
-                 reinterpret_cast<LPARAM>(GetDlgItem(dialog, id)));
-}
-
-inline void ClickButton(HWND dialog, int id) {
-    SendMessageW(dialog, WM_COMMAND, MAKEWPARAM(id, BN_CLICKED),
-                 reinterpret_cast<LPARAM>(GetDlgItem(dialog, id)));
-}
-
 } // namespace durud::test

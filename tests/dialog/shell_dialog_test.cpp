@@ -24,20 +24,20 @@ struct FlagBinding {
 
 // The symbol rows' ids are not in row order: rows 3 and 4 are the ones a slip would swap.
 const FlagBinding kFlagBindings[] = {
-    {1033, "UseDir", [](ShellSettings& s) -> bool& { return s.UseDir; }},
-    {1026, "UseHyp", [](ShellSettings& s) -> bool& { return s.UseHyp; }},
-    {1025, "UseLog", [](ShellSettings& s) -> bool& { return s.UseLog; }},
-    {1034, "UseSymbol1", [](ShellSettings& s) -> bool& { return s.UseSymbol[0]; }},
-    {1037, "UseSymbol2", [](ShellSettings& s) -> bool& { return s.UseSymbol[1]; }},
-    {1040, "UseSymbol3", [](ShellSettings& s) -> bool& { return s.UseSymbol[2]; }},
-    {1036, "UseSymbol4", [](ShellSettings& s) -> bool& { return s.UseSymbol[3]; }},
-    {1041, "UseSymbol5", [](ShellSettings& s) -> bool& { return s.UseSymbol[4]; }},
-    {1042, "UseSymbol6", [](ShellSettings& s) -> bool& { return s.UseSymbol[5]; }},
-    {1031, "UseTest", [](ShellSettings& s) -> bool& { return s.UseTest; }},
-    {1027, "UseTree", [](ShellSettings& s) -> bool& { return s.UseTree; }},
-    {1032, "UseVerbose", [](ShellSettings& s) -> bool& { return s.UseVerbose; }},
-    {1053, "UseHold", [](ShellSettings& s) -> bool& { return s.UseHold; }},
-    {1056, "UseWarnings", [](ShellSettings& s) -> bool& { return s.UseWarnings; }},
+    {IDC_USE_DIR, "UseDir", [](ShellSettings& s) -> bool& { return s.UseDir; }},
+    {IDC_USE_HYP, "UseHyp", [](ShellSettings& s) -> bool& { return s.UseHyp; }},
+    {IDC_USE_LOG, "UseLog", [](ShellSettings& s) -> bool& { return s.UseLog; }},
+    {IDC_USE_SYMBOL1, "UseSymbol1", [](ShellSettings& s) -> bool& { return s.UseSymbol[0]; }},
+    {IDC_USE_SYMBOL2, "UseSymbol2", [](ShellSettings& s) -> bool& { return s.UseSymbol[1]; }},
+    {IDC_USE_SYMBOL3, "UseSymbol3", [](ShellSettings& s) -> bool& { return s.UseSymbol[2]; }},
+    {IDC_USE_SYMBOL4, "UseSymbol4", [](ShellSettings& s) -> bool& { return s.UseSymbol[3]; }},
+    {IDC_USE_SYMBOL5, "UseSymbol5", [](ShellSettings& s) -> bool& { return s.UseSymbol[4]; }},
+    {IDC_USE_SYMBOL6, "UseSymbol6", [](ShellSettings& s) -> bool& { return s.UseSymbol[5]; }},
+    {IDC_USE_TEST, "UseTest", [](ShellSettings& s) -> bool& { return s.UseTest; }},
+    {IDC_USE_TREE, "UseTree", [](ShellSettings& s) -> bool& { return s.UseTree; }},
+    {IDC_USE_VERBOSE, "UseVerbose", [](ShellSettings& s) -> bool& { return s.UseVerbose; }},
+    {IDC_USE_HOLD, "UseHold", [](ShellSettings& s) -> bool& { return s.UseHold; }},
+    {IDC_USE_WARNINGS, "UseWarnings", [](ShellSettings& s) -> bool& { return s.UseWarnings; }},
 };
 
 struct TextBinding {
@@ -47,16 +47,17 @@ struct TextBinding {
 };
 
 const TextBinding kTextBindings[] = {
-    {1035, "Symbol1", [](ShellSettings& s) -> std::string& { return s.Symbol[0]; }},
-    {1038, "Symbol2", [](ShellSettings& s) -> std::string& { return s.Symbol[1]; }},
-    {1039, "Symbol3", [](ShellSettings& s) -> std::string& { return s.Symbol[2]; }},
-    {1043, "Symbol4", [](ShellSettings& s) -> std::string& { return s.Symbol[3]; }},
-    {1044, "Symbol5", [](ShellSettings& s) -> std::string& { return s.Symbol[4]; }},
-    {1045, "Symbol6", [](ShellSettings& s) -> std::string& { return s.Symbol[5]; }},
-    {1002, "Destination", [](ShellSettings& s) -> std::string& { return s.Destination; }},
-    {1004, "FinalFile", [](ShellSettings& s) -> std::string& { return s.FinalFile; }},
-    {1003, "ParamFile", [](ShellSettings& s) -> std::string& { return s.ParamFile; }},
-    {1000, "Source", [](ShellSettings& s) -> std::string& { return s.Source; }},
+    {IDC_SYMBOL1, "Symbol1", [](ShellSettings& s) -> std::string& { return s.Symbol[0]; }},
+    {IDC_SYMBOL2, "Symbol2", [](ShellSettings& s) -> std::string& { return s.Symbol[1]; }},
+    {IDC_SYMBOL3, "Symbol3", [](ShellSettings& s) -> std::string& { return s.Symbol[2]; }},
+    {IDC_SYMBOL4, "Symbol4", [](ShellSettings& s) -> std::string& { return s.Symbol[3]; }},
+    {IDC_SYMBOL5, "Symbol5", [](ShellSettings& s) -> std::string& { return s.Symbol[4]; }},
+    {IDC_SYMBOL6, "Symbol6", [](ShellSettings& s) -> std::string& { return s.Symbol[5]; }},
+    {IDC_DESTINATION, "Destination",
+     [](ShellSettings& s) -> std::string& { return s.Destination; }},
+    {IDC_FINALFILE, "FinalFile", [](ShellSettings& s) -> std::string& { return s.FinalFile; }},
+    {IDC_PARAMFILE, "ParamFile", [](ShellSettings& s) -> std::string& { return s.ParamFile; }},
+    {IDC_SOURCE, "Source", [](ShellSettings& s) -> std::string& { return s.Source; }},
 };
 
 struct FormatButton {
@@ -66,13 +67,25 @@ struct FormatButton {
 };
 
 const FormatButton kFormatButtons[] = {
-    {1007, "ASCII", 0},      {1008, "WinHelp", 1},       {1010, "HTML", 2},
-    {1057, "HTML Help", 3},  {1009, "RTF", 4},           {1011, "LaTeX", 5},
-    {1012, "Texinfo", 6},    {1013, "Manpage", 7},       {1014, "ST-Guide", 8},
-    {1015, "Pure-C", 9},     {1016, "Turbo-Vision", 10}, {1017, "Linuxdoc", 11},
-    {1018, "Quickview", 12}, {1019, "DRC", 13},          {1020, "OS/2 IPF", 14},
-    {1021, "LyX", 15},       {1022, "NROFF", 16},        {1023, "C", 17},
-    {1024, "Pascal", 18},
+    {IDC_FMT_ASCII, "ASCII", 0},
+    {IDC_FMT_WINHELP, "WinHelp", 1},
+    {IDC_FMT_HTML, "HTML", 2},
+    {IDC_FMT_HTMLHELP, "HTML Help", 3},
+    {IDC_FMT_RTF, "RTF", 4},
+    {IDC_FMT_LATEX, "LaTeX", 5},
+    {IDC_FMT_TEXINFO, "Texinfo", 6},
+    {IDC_FMT_MANPAGE, "Manpage", 7},
+    {IDC_FMT_STGUIDE, "ST-Guide", 8},
+    {IDC_FMT_PUREC, "Pure-C", 9},
+    {IDC_FMT_TVISION, "Turbo-Vision", 10},
+    {IDC_FMT_LINUXDOC, "Linuxdoc", 11},
+    {IDC_FMT_QUICKVIEW, "Quickview", 12},
+    {IDC_FMT_DRC, "DRC", 13},
+    {IDC_FMT_IPF, "OS/2 IPF", 14},
+    {IDC_FMT_LYX, "LyX", 15},
+    {IDC_FMT_NROFF, "NROFF", 16},
+    {IDC_FMT_C, "C", 17},
+    {IDC_FMT_PASCAL, "Pascal", 18},
 };
 
 // ---- helpers -----------------------------------------------------------------------------
@@ -82,21 +95,6 @@ struct ProfileEntry {
     const char* key;
     std::string value;
 };
-
-std::string ReadBytes(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream bytes;
-    bytes << in.rdbuf();
-    return bytes.str();
-}
-
-// The entries of a filter list: display texts and patterns up to the closing double NUL.
-std::vector<std::string> FilterEntries(const wchar_t* filter) {
-    std::vector<std::string> entries;
-    for (const wchar_t* entry = filter; entry && *entry; entry += std::wcslen(entry) + 1)
-        entries.push_back(FromWide(entry));
-    return entries;
-}
 
 // Hands messages over the way a dialog's message loop does, keys through IsDialogMessage.
 void PumpDialogMessages(HWND dialog) {
@@ -119,7 +117,9 @@ void PressKey(HWND dialog, HWND focus, WPARAM key) {
 // Every field and program caption that an action might change.
 std::vector<std::string> VisibleState(const TestShellDlg& dlg) {
     std::vector<std::string> state;
-    for (int id : {1000, 1002, 1003, 1004, 1005, 1006, 1046, 1047, 1048, 1049, 1050, 1051})
+    for (int id : {IDC_SOURCE, IDC_DESTINATION, IDC_PARAMFILE, IDC_FINALFILE, IDC_EXEC_SOURCE,
+                   IDC_EDIT_SOURCE, IDC_EXEC_DEST, IDC_EDIT_DEST, IDC_EXEC_PARAM, IDC_EDIT_PARAM,
+                   IDC_EXEC_FINAL, IDC_EDIT_FINAL})
         state.push_back(dlg.Text(id));
     return state;
 }
@@ -278,15 +278,16 @@ TEST_F(ShellDialog, CreationLoadsTheProfileBeforeTheControlsAreFilledAndDerived)
     ASSERT_TRUE(Open(dlg));
 
     for (const FormatButton& button : kFormatButtons)
-        EXPECT_EQ(dlg.IsChecked(button.id), button.id == 1010) << button.label;
-    EXPECT_EQ(dlg.Text(1000), "C:\\texte\\Buch.v");
-    EXPECT_EQ(dlg.Text(1002), "C:\\texte\\Buch.html") << "the stored destination is derived anew";
-    EXPECT_EQ(dlg.Text(1003), "C:\\texte\\Buch.prm");
-    EXPECT_TRUE(dlg.IsChecked(1025));
-    EXPECT_EQ(dlg.Text(1043), "intern");
-    EXPECT_EQ(dlg.Text(1005), "") << "no converter configured";
-    EXPECT_EQ(dlg.Text(1006), "notepad");
-    EXPECT_EQ(dlg.Text(1046), "firefox");
+        EXPECT_EQ(dlg.IsChecked(button.id), button.id == IDC_FMT_HTML) << button.label;
+    EXPECT_EQ(dlg.Text(IDC_SOURCE), "C:\\texte\\Buch.v");
+    EXPECT_EQ(dlg.Text(IDC_DESTINATION), "C:\\texte\\Buch.html")
+        << "the stored destination is derived anew";
+    EXPECT_EQ(dlg.Text(IDC_PARAMFILE), "C:\\texte\\Buch.prm");
+    EXPECT_TRUE(dlg.IsChecked(IDC_USE_LOG));
+    EXPECT_EQ(dlg.Text(IDC_SYMBOL4), "intern");
+    EXPECT_EQ(dlg.Text(IDC_EXEC_SOURCE), "") << "no converter configured";
+    EXPECT_EQ(dlg.Text(IDC_EDIT_SOURCE), "notepad");
+    EXPECT_EQ(dlg.Text(IDC_EXEC_DEST), "firefox");
 }
 
 TEST_F(ShellDialog, ASourceGivenAsArgumentReplacesTheStoredOne) {
@@ -305,15 +306,15 @@ TEST_F(ShellDialog, ASourceGivenAsArgumentReplacesTheStoredOne) {
         WriteProfile({{"Shell", "Source", "C:\\texte\\Alt.v"}, {"Shell", "Format", "0"}});
         TestShellDlg dlg;
         ASSERT_TRUE(Open(dlg, c.argument));
-        EXPECT_EQ(dlg.Text(1000), c.source);
-        EXPECT_EQ(dlg.Text(1002), c.destination);
+        EXPECT_EQ(dlg.Text(IDC_SOURCE), c.source);
+        EXPECT_EQ(dlg.Text(IDC_DESTINATION), c.destination);
     }
 }
 
 TEST_F(ShellDialog, AFormatClickDerivesTheNamesOfTheNewFormat) {
     TestShellDlg dlg;
     ASSERT_TRUE(Open(dlg));
-    dlg.SetText(1000, "C:\\texte\\Buch.v");
+    dlg.SetText(IDC_SOURCE, "C:\\texte\\Buch.v");
 
     struct Case {
         int button;
@@ -322,40 +323,41 @@ TEST_F(ShellDialog, AFormatClickDerivesTheNamesOfTheNewFormat) {
         const char* log;
     };
     const Case cases[] = {
-        {1010, 2, "C:\\texte\\Buch.html", "C:\\texte\\Buch.vlh"},
-        {1057, 3, "C:\\texte\\Buch.html", "C:\\texte\\Buch.vlh"}, // HTML Help: HTML's names
-        {1009, 4, "C:\\texte\\Buch.rtf", "C:\\texte\\Buch.vlr"},
-        {1024, 18, "C:\\texte\\Buch.pas", "C:\\texte\\Buch.vlp"},
-        {1007, 0, "C:\\texte\\Buch.txt", "C:\\texte\\Buch.vla"},
+        {IDC_FMT_HTML, 2, "C:\\texte\\Buch.html", "C:\\texte\\Buch.vlh"},
+        {IDC_FMT_HTMLHELP, 3, "C:\\texte\\Buch.html",
+         "C:\\texte\\Buch.vlh"}, // HTML Help: HTML's names
+        {IDC_FMT_RTF, 4, "C:\\texte\\Buch.rtf", "C:\\texte\\Buch.vlr"},
+        {IDC_FMT_PASCAL, 18, "C:\\texte\\Buch.pas", "C:\\texte\\Buch.vlp"},
+        {IDC_FMT_ASCII, 0, "C:\\texte\\Buch.txt", "C:\\texte\\Buch.vla"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.button);
         dlg.ClickRadio(c.button);
         EXPECT_EQ(dlg.Settings().Format, c.formatId);
-        EXPECT_EQ(dlg.Text(1002), c.destination);
+        EXPECT_EQ(dlg.Text(IDC_DESTINATION), c.destination);
         EXPECT_EQ(dlg.Settings().LogFile, c.log);
     }
 
     // The button that is already checked derives again: a hand-typed destination goes.
-    dlg.SetText(1002, "C:\\anders\\hand.txt");
-    dlg.ClickRadio(1007);
-    EXPECT_EQ(dlg.Text(1002), "C:\\texte\\Buch.txt");
+    dlg.SetText(IDC_DESTINATION, "C:\\anders\\hand.txt");
+    dlg.ClickRadio(IDC_FMT_ASCII);
+    EXPECT_EQ(dlg.Text(IDC_DESTINATION), "C:\\texte\\Buch.txt");
 }
 
 TEST_F(ShellDialog, VerzeichnisOnAndOffMovesTheOutputsIntoTheFormatsFolderAndBack) {
     WriteProfile({{"Shell", "Source", "C:\\texte\\Buch.v"}, {"Shell", "Format", "2"}});
     TestShellDlg dlg;
     ASSERT_TRUE(Open(dlg));
-    ASSERT_EQ(dlg.Text(1002), "C:\\texte\\Buch.html");
+    ASSERT_EQ(dlg.Text(IDC_DESTINATION), "C:\\texte\\Buch.html");
 
-    dlg.SetCheck(1033, true);
-    dlg.Click(1033);
-    EXPECT_EQ(dlg.Text(1002), "C:\\texte\\html\\Buch.html");
+    dlg.SetCheck(IDC_USE_DIR, true);
+    dlg.Click(IDC_USE_DIR);
+    EXPECT_EQ(dlg.Text(IDC_DESTINATION), "C:\\texte\\html\\Buch.html");
     EXPECT_EQ(dlg.Settings().LogFile, "C:\\texte\\html\\Buch.vlh");
 
-    dlg.SetCheck(1033, false);
-    dlg.Click(1033);
-    EXPECT_EQ(dlg.Text(1002), "C:\\texte\\Buch.html");
+    dlg.SetCheck(IDC_USE_DIR, false);
+    dlg.Click(IDC_USE_DIR);
+    EXPECT_EQ(dlg.Text(IDC_DESTINATION), "C:\\texte\\Buch.html");
     EXPECT_EQ(dlg.Settings().LogFile, "C:\\texte\\Buch.vlh");
 }
 
@@ -366,7 +368,7 @@ TEST_F(ShellDialog, EnterInTheSourceFieldRunsTheConverter) {
     TestShellDlg dlg;
     ASSERT_TRUE(Open(dlg));
 
-    PressKey(dlg.Handle(), dlg.Item(1000), VK_RETURN);
+    PressKey(dlg.Handle(), dlg.Item(IDC_SOURCE), VK_RETURN);
 
     ASSERT_EQ(dlg.messages.size(), 1u);
     EXPECT_EQ(dlg.messages[0].text, "Keine Quelldatei angegeben!");
@@ -382,7 +384,8 @@ TEST_F(ShellDialog, EveryWayOfEndingSavesWhatWasTypedButNeverUsed) {
     };
     const Ending endings[] = {
         {"Beenden", [](TestShellDlg& dlg) { dlg.Click(IDCANCEL); }},
-        {"Esc", [](TestShellDlg& dlg) { PressKey(dlg.Handle(), dlg.Item(1035), VK_ESCAPE); }},
+        {"Esc",
+         [](TestShellDlg& dlg) { PressKey(dlg.Handle(), dlg.Item(IDC_SYMBOL1), VK_ESCAPE); }},
         {"close box",
          [](TestShellDlg& dlg) {
              SendMessageW(dlg.Handle(), WM_CLOSE, 0, 0);
@@ -401,9 +404,9 @@ TEST_F(ShellDialog, EveryWayOfEndingSavesWhatWasTypedButNeverUsed) {
         ASSERT_TRUE(Open(dlg));
         const std::string source = std::string("C:\\quelle\\") + ending.name + ".v";
         const std::string symbol = std::string("getippt ") + ending.name;
-        dlg.SetText(1000, source);
-        dlg.SetText(1043, symbol);
-        dlg.SetCheck(1031, true);
+        dlg.SetText(IDC_SOURCE, source);
+        dlg.SetText(IDC_SYMBOL4, symbol);
+        dlg.SetCheck(IDC_USE_TEST, true);
 
         HWND window = dlg.Handle();
         ending.end(dlg);
@@ -420,7 +423,7 @@ TEST_F(ShellDialog, AnOpenDialogWhoseObjectGoesStillSaves) {
     {
         TestShellDlg dlg;
         ASSERT_TRUE(Open(dlg));
-        dlg.SetText(1035, "zuletzt");
+        dlg.SetText(IDC_SYMBOL1, "zuletzt");
     }
     EXPECT_EQ(ReadProfile("Shell", "Symbol1"), "zuletzt");
 }
@@ -484,9 +487,10 @@ TEST_F(ShellDialog, EachChooserOpensWithItsTitleFilterAndCurrentValueAndCancelCh
         const char* current;
     };
     const Case cases[] = {
-        {1001, false, "VEK-Quelldatei wählen...", &kVekSources, "v*", "C:\\texte\\Buch.v"},
-        {1052, false, "Zieldatei wählen...", &kAllFiles, "*", "C:\\texte\\Buch.txt"},
-        {1005, true, "VEK-Binary wählen...", &kPrograms, "exe", "C:\\alt\\vek.exe"},
+        {IDC_BROWSE_SOURCE, false, "VEK-Quelldatei wählen...", &kVekSources, "v*",
+         "C:\\texte\\Buch.v"},
+        {IDC_BROWSE_DEST, false, "Zieldatei wählen...", &kAllFiles, "*", "C:\\texte\\Buch.txt"},
+        {IDC_EXEC_SOURCE, true, "VEK-Binary wählen...", &kPrograms, "exe", "C:\\alt\\vek.exe"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.title);
@@ -511,16 +515,16 @@ TEST_F(ShellDialog, AChosenSourceLandsInItsFieldAndTheNamesFollow) {
     WriteProfile({{"Shell", "Format", "2"}, {"HTML", "FinalSuf", ".fin"}});
     TestShellDlg dlg;
     ASSERT_TRUE(Open(dlg));
-    dlg.SetCheck(1031, true); // ticked but not yet exchanged: browsing must not undo it
+    dlg.SetCheck(IDC_USE_TEST, true); // ticked but not yet exchanged: browsing must not undo it
 
     dlg.chosen.push_back("C:\\neue Texte\\Kapitel.v");
-    dlg.Click(1001);
+    dlg.Click(IDC_BROWSE_SOURCE);
 
-    EXPECT_EQ(dlg.Text(1000), "C:\\neue Texte\\Kapitel.v");
-    EXPECT_EQ(dlg.Text(1002), "C:\\neue Texte\\Kapitel.html");
-    EXPECT_EQ(dlg.Text(1004), "C:\\neue Texte\\Kapitel.fin");
+    EXPECT_EQ(dlg.Text(IDC_SOURCE), "C:\\neue Texte\\Kapitel.v");
+    EXPECT_EQ(dlg.Text(IDC_DESTINATION), "C:\\neue Texte\\Kapitel.html");
+    EXPECT_EQ(dlg.Text(IDC_FINALFILE), "C:\\neue Texte\\Kapitel.fin");
     EXPECT_EQ(dlg.Settings().LogFile, "C:\\neue Texte\\Kapitel.vlh");
-    EXPECT_TRUE(dlg.IsChecked(1031));
+    EXPECT_TRUE(dlg.IsChecked(IDC_USE_TEST));
 }
 
 TEST_F(ShellDialog, AChosenDestinationKeepsItsOwnFolderForTheSideFiles) {
@@ -530,17 +534,17 @@ TEST_F(ShellDialog, AChosenDestinationKeepsItsOwnFolderForTheSideFiles) {
                   {"ASCII", "FinalSuf", ".fin"}});
     TestShellDlg dlg;
     ASSERT_TRUE(Open(dlg));
-    ASSERT_EQ(dlg.Text(1002), "C:\\texte\\ascii\\Buch.txt");
+    ASSERT_EQ(dlg.Text(IDC_DESTINATION), "C:\\texte\\ascii\\Buch.txt");
 
     dlg.chosen.push_back("D:\\ziel\\Ergebnis.rtf");
-    dlg.Click(1052);
+    dlg.Click(IDC_BROWSE_DEST);
 
-    EXPECT_EQ(dlg.Text(1002), "D:\\ziel\\Ergebnis.rtf");
-    EXPECT_EQ(dlg.Text(1003), "D:\\ziel\\Ergebnis.prm");
-    EXPECT_EQ(dlg.Text(1004), "D:\\ziel\\Ergebnis.fin");
+    EXPECT_EQ(dlg.Text(IDC_DESTINATION), "D:\\ziel\\Ergebnis.rtf");
+    EXPECT_EQ(dlg.Text(IDC_PARAMFILE), "D:\\ziel\\Ergebnis.prm");
+    EXPECT_EQ(dlg.Text(IDC_FINALFILE), "D:\\ziel\\Ergebnis.fin");
     EXPECT_EQ(dlg.Settings().LogFile, "D:\\ziel\\Ergebnis.vla");
     EXPECT_EQ(dlg.Settings().TreeFile, "D:\\ziel\\Ergebnis.vta");
-    EXPECT_EQ(dlg.Text(1000), "C:\\texte\\Buch.v");
+    EXPECT_EQ(dlg.Text(IDC_SOURCE), "C:\\texte\\Buch.v");
 }
 
 TEST_F(ShellDialog, TheConverterIsChosenWithCtrlOrWhileUnsetAndNothingStarts) {
@@ -560,12 +564,12 @@ TEST_F(ShellDialog, TheConverterIsChosenWithCtrlOrWhileUnsetAndNothingStarts) {
         dlg.ctrlHeld = c.ctrl;
         dlg.chosen.push_back(chosen);
 
-        dlg.Click(1005);
+        dlg.Click(IDC_EXEC_SOURCE);
 
         ASSERT_EQ(dlg.choices.size(), 1u);
         EXPECT_EQ(dlg.choices[0].title, "VEK-Binary wählen...");
         EXPECT_EQ(dlg.choices[0].current, c.stored);
-        EXPECT_EQ(dlg.Text(1005), "vekconv");
+        EXPECT_EQ(dlg.Text(IDC_EXEC_SOURCE), "vekconv");
         EXPECT_TRUE(dlg.launches.empty());
         EXPECT_TRUE(dlg.messages.empty());
 

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "tests/e2e/shell_driver.h"
+#include "tests/support/win32_test_util.h"
 
 #include <gtest/gtest.h>
 
@@ -31,7 +32,7 @@ struct Profile {
 };
 
 inline Profile ReadProfile(const fs::path& path) {
-    const std::string bytes = durud::e2e::ReadFile(path);
+    const std::string bytes = durud::test::ReadBytes(path);
     std::wstring text;
     if (bytes.size() >= 2 && static_cast<unsigned char>(bytes[0]) == 0xFF &&
         static_cast<unsigned char>(bytes[1]) == 0xFE) {
@@ -110,7 +111,7 @@ class ShellEndToEnd : public ::testing::Test {
 
     std::vector<StandInRecord> StandInRecords() const {
         std::vector<StandInRecord> records;
-        std::istringstream log(durud::e2e::ReadFile(StandInLog()));
+        std::istringstream log(durud::test::ReadBytes(StandInLog()));
         std::string line;
         while (std::getline(log, line)) {
             if (line.rfind("cmd=", 0) == 0)

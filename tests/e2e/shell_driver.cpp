@@ -46,13 +46,6 @@ template <typename Predicate> bool WaitUntil(Predicate ready, int timeoutMs) {
 
 } // namespace
 
-std::string ReadFile(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream content;
-    content << in.rdbuf();
-    return content.str();
-}
-
 ShellProcess::~ShellProcess() {
     if (process_.hProcess) {
         if (WaitForSingleObject(process_.hProcess, 0) == WAIT_TIMEOUT)

@@ -62,7 +62,5 @@ inline std::string Utf8(const std::wstring& text) {
 inline std::wstring Wide(const std::string& text) {
     return ToWide(text);
 }
-// Reads a whole file as bytes (empty when missing).
-std::string ReadFile(const std::filesystem::path& path);
 
 } // namespace durud::e2e
