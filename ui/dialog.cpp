@@ -96,7 +96,7 @@ INT_PTR CALLBACK Dialog::DialogProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM l
 void Dialog::ReportUnexpected(const char* what) {
     // Reporting must not throw again: a failure to build the text leaves the bare message.
     try {
-        ShowMessageBox(hwnd_, FormatText(TextId::UnexpectedError, {what}), MB_OK | MB_ICONSTOP);
+        ShowMessage(FormatText(TextId::UnexpectedError, {what}), MB_OK | MB_ICONSTOP);
     } catch (...) {
         MessageBoxW(hwnd_, L"?", L"durud32", MB_OK | MB_ICONSTOP);
     }

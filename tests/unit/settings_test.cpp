@@ -1,5 +1,8 @@
 #include "core/shell_settings.h"
 
+#include "actions/converter_run.h"
+#include "actions/derive.h"
+
 #include <gtest/gtest.h>
 
 #include <climits>
@@ -7,30 +10,22 @@
 namespace durud {
 namespace {
 
-TEST(SettingsModel, StartsEmptyWithAsciiAndNoCurrentProfile) {
-    const ShellSettings settings;
-    for (bool flag :
-         {settings.UseDir, settings.UseHyp, settings.UseLog, settings.UseTest, settings.UseTree,
-          settings.UseVerbose, settings.UseHold, settings.UseWarnings})
-        EXPECT_FALSE(flag);
-    for (int row = 0; row < kSymbolCount; ++row) {
-        EXPECT_FALSE(settings.UseSymbol[row]);
-        EXPECT_EQ(settings.Symbol[row], "");
-    }
-    for (const std::string* text :
-         {&settings.Destination, &settings.FinalFile, &settings.ParamFile, &settings.Source,
-          &settings.LogFile, &settings.HypFile, &settings.TreeFile, &settings.ConverterApp,
-          &settings.SourceEdi, &settings.ProfilePath})
-        EXPECT_EQ(*text, "");
-    EXPECT_EQ(settings.Format, 0);
+// What a first start without a profile file does with the fresh model: ASCII, log, hyp and
+// warnings off, every other option off, no symbol, nothing derived, no profile chosen yet.
+TEST(SettingsModel, AFreshModelAsksForAsciiWithEveryOptionOffAndDerivesNothing) {
+    ShellSettings settings;
     EXPECT_EQ(settings.CurrentProfile(), nullptr);
-    for (const FormatProfile& profile : settings.Profiles) {
-        for (const FileRoleConfig* role : {&profile.Dest, &profile.Param, &profile.Final}) {
-            EXPECT_EQ(role->Edi + role->App + role->Suf, "");
-            EXPECT_FALSE(role->Lower);
-            EXPECT_FALSE(role->Unix);
-        }
-    }
+    EXPECT_EQ(ComposeCommandHead(settings), " -a -l -y -W ");
+
+    DeriveFromSource(settings);
+    EXPECT_EQ(settings.CurrentProfile(), &settings.Profiles[0]);
+    for (const std::string* name : {&settings.Destination, &settings.ParamFile, &settings.FinalFile,
+                                    &settings.LogFile, &settings.HypFile, &settings.TreeFile})
+        EXPECT_EQ(*name, "");
+    const ProgramCaptions captions = ComputeProgramCaptions(settings);
+    EXPECT_EQ(captions.SourceExec + captions.SourceEdit + captions.DestExec + captions.DestEdit +
+                  captions.ParamExec + captions.ParamEdit + captions.FinalExec + captions.FinalEdit,
+              "");
 }
 
 TEST(SettingsModel, SelectFormatProfileBindsTheSlotOfTheFormat) {
