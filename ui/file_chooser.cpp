@@ -2,6 +2,7 @@
 
 #include "core/paths.h"
 #include "platform/wide_text.h"
+#include "ui/system_function.h"
 
 #include <commdlg.h>
 #include <vector>
@@ -18,7 +19,19 @@ std::wstring FilterList(TextId filter) {
 }
 
 ChooseResult ShowOpenDialog(HWND owner, std::string& path, const std::string& title,
-                            const std::wstring& filter, const std::string& defaultExtension) {
+                            const std::wstring& filter, const std::string& defaultExtension,
+                            std::string* unavailable) {
+    std::string failure;
+    auto* getOpenFileName = LoadSystemFunction<decltype(GetOpenFileNameW)>(
+        L"comdlg32.dll", "GetOpenFileNameW", failure);
+    auto* extendedError = LoadSystemFunction<decltype(CommDlgExtendedError)>(
+        L"comdlg32.dll", "CommDlgExtendedError", failure);
+    if (!getOpenFileName || !extendedError) {
+        if (unavailable)
+            *unavailable = failure;
+        return ChooseResult::Unavailable;
+    }
+
     // The previous value only chooses the starting folder: its drive and directory, an
     // empty text for a bare name, and no folder at all for an empty value.
     std::wstring initialDirectory;
@@ -47,11 +60,11 @@ ChooseResult ShowOpenDialog(HWND owner, std::string& path, const std::string& ti
         OFN_EXPLORER | OFN_HIDEREADONLY | OFN_PATHMUSTEXIST | OFN_FILEMUSTEXIST | OFN_LONGNAMES;
     ofn.lpstrDefExt = wideExtension.c_str();
 
-    if (GetOpenFileNameW(&ofn)) {
+    if (getOpenFileName(&ofn)) {
         path = FromWide(buffer.data());
         return ChooseResult::Chosen;
     }
-    return CommDlgExtendedError() == 0 ? ChooseResult::Cancelled : ChooseResult::Failed;
+    return extendedError() == 0 ? ChooseResult::Cancelled : ChooseResult::Failed;
 }
 
 } // namespace durud::ui

@@ -12,11 +12,14 @@ namespace durud::ui {
 // NUL-terminated, ending in a second NUL. The texts keep them with '|' for each NUL.
 std::wstring FilterList(TextId filter);
 
-enum class ChooseResult { Chosen, Cancelled, Failed };
+// Unavailable: the platform's open dialog could not be loaded.
+enum class ChooseResult { Chosen, Cancelled, Failed, Unavailable };
 
 // `path` holds the current value, which only steers the starting directory; on Chosen it
-// holds the chosen file's full path.
+// holds the chosen file's full path. On Unavailable, `unavailable` (when given) receives
+// the text that says what is missing.
 ChooseResult ShowOpenDialog(HWND owner, std::string& path, const std::string& title,
-                            const std::wstring& filter, const std::string& defaultExtension);
+                            const std::wstring& filter, const std::string& defaultExtension,
+                            std::string* unavailable = nullptr);
 
 } // namespace durud::ui

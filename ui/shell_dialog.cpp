@@ -106,11 +106,13 @@ bool CShellDlg::OnCreate() {
 }
 
 bool CShellDlg::OnInitDialog() {
+    // The derivation works on the loaded settings before the controls are filled, so that
+    // each control is written once; the result is the same as deriving from the controls.
+    durud::DeriveFromSource(settings_);
     Dialog::OnInitDialog();
     AddInfoItemToSystemMenu(Handle());
     SendMessageW(Handle(), WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(icon_));
     SendMessageW(Handle(), WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(icon_));
-    UpdateNamesFromSource();
     UpdateProgramCaptions();
     return true;
 }
@@ -275,11 +277,15 @@ void CShellDlg::OnFormatChanged() {
 
 bool CShellDlg::ChooseFile(std::string& path, const std::string& title, const std::wstring& filter,
                            const std::string& defaultExtension) {
-    switch (ShowOpenDialog(Handle(), path, title, filter, defaultExtension)) {
+    std::string unavailable;
+    switch (ShowOpenDialog(Handle(), path, title, filter, defaultExtension, &unavailable)) {
     case ChooseResult::Chosen:
         return true;
     case ChooseResult::Failed:
         ShowMessage(Text(TextId::ChooserFailed), MB_OK | MB_ICONSTOP);
+        return false;
+    case ChooseResult::Unavailable:
+        ShowMessage(unavailable, MB_OK | MB_ICONSTOP);
         return false;
     case ChooseResult::Cancelled:
         break;
