@@ -1,57 +1,246 @@
 #!/usr/bin/env bash
-# Start-up, close, peak memory and size of durud32.exe against a bare Win32 dialog built
-# in the same tree, measured in the same run, under Wine. Figures are ratios: the bare
-# dialog absorbs what Wine and the machine cost.
-#   bench/run.sh [rounds]
+# What a user feels of durud32.exe, against two bare dialogs built in the same tree and
+# measured in the same run under Wine: start until shown and until ready for input, close
+# until the window is hidden and until the process has ended (unchanged and after a changed
+# setting, with a configured user's profile and with a 1 MB one), peak memory, the size of
+# the executable, an Exec click until the converter runs and the shell's CPU time while a
+# converter runs. The programs alternate round by round and every figure is the median of
+# the per-round ratios, so a changing machine load hits all alike.
+#   bench/run.sh [rounds]      (not a test: CI does not run it)
 set -euo pipefail
+trap 'echo "bench/run.sh: failed in line $LINENO" >&2' ERR
 cd "$(dirname "$0")/.."
-rounds=${1:-15}
+rounds=${1:-20}
+exec_clicks=9
+idle_seconds=3
+
 scripts/install-deps.sh
 cmake --preset win64 >/dev/null
-cmake --build --preset win64 --target durud32 bare_dialog bare_main_template window_probe >/dev/null
+cmake --build --preset win64 --target durud32 bare_dialog bare_main_template window_probe \
+    converter_clock >/dev/null
+
+bin=$PWD/build/win64/bin
+work=$PWD/build/bench
+prefix=$PWD/build/wine-prefix-bench
+
+# A wineserver already serving this prefix (another run, a debugger) would be shared with
+# it and its load would distort every figure; stopping it could break that other run.
+if [[ -d "$prefix" ]]; then
+    server_dir=/tmp/.wine-$(id -u)/server-$(stat -c %D "$prefix")-$(printf %x "$(stat -c %i "$prefix")")
+    for pid in $(pgrep -x wineserver || true); do
+        if [[ "$(readlink "/proc/$pid/cwd" 2>/dev/null)" == "$server_dir" ]]; then
+            echo "bench/run.sh: a wineserver (pid $pid) already runs for $prefix." >&2
+            echo "Let that run finish, or end it with: WINEPREFIX=$prefix wineserver -k" >&2
+            exit 1
+        fi
+    done
+fi
 
 source scripts/wine-session.sh
 trap wine_session_end EXIT
-wine_session_begin "$PWD/build/wine-prefix"
+wine_session_begin "$prefix"
 
-bin=build/win64/bin
-work=build/bench
-rm -rf "$work" && mkdir -p "$work"
-# durud32 keeps its profile file beside itself: give it a folder of its own, with a profile
-# as a user's would be after the first run (every key present, UTF-16).
-cp "$bin/durud32.exe" "$bin/bare_dialog.exe" "$bin/bare_main_template.exe" "$work/"
+rm -rf "$work" && mkdir -p "$work/programs" "$work/exec" "$work/first-run" "$work/Texte"
+cp "$bin/durud32.exe" "$bin/bare_dialog.exe" "$bin/bare_main_template.exe" "$work/programs/"
+cp "$bin/durud32.exe" "$bin/converter_clock.exe" "$work/exec/"
+cp "$bin/durud32.exe" "$work/first-run/"
+echo "x" >"$work/Texte/handbuch.v"
 
-measure() { # program -> per-round lines "start_ms close_ms peak_kib"
-    wine "$bin/window_probe.exe" measure "$(winepath -w "$1")" "$rounds" 2>/dev/null | tr -d '\r'
+windows_path() { # Wine's drive Z: is the root of the Linux file system
+    local path=${1//\//\\}
+    echo "Z:$path"
 }
+
+# Runs the probe; Wine's output goes to files, never through a pipe.
+probe_number=0
+probe() { # output-file probe-arguments...
+    local out=$1
+    shift
+    probe_number=$((probe_number + 1))
+    local err="$work/probe-$probe_number.err"
+    if ! wine "$bin/window_probe.exe" "$@" >"$out.raw" 2>"$err" </dev/null; then
+        echo "bench/run.sh: window_probe $* failed:" >&2
+        cat "$err" >&2
+        exit 1
+    fi
+    tr -d '\r' <"$out.raw" >"$out"
+}
+
+load() { read -r one five fifteen _ </proc/loadavg && echo "$one $five $fifteen"; }
+load_before=$(load)
+
+# --- Profiles ---------------------------------------------------------------------------
+# The program's own first run writes every key it keeps; a configured user's values then
+# go into them.
+probe "$work/first-run.txt" rounds 1 - 0 "$(windows_path "$work/first-run/durud32.exe")"
+iconv -f UTF-16 -t UTF-8 "$work/first-run/durud32.ini" >"$work/keys.ini"
+key_count=$(grep -c '=' "$work/keys.ini" || true)
+
+source_file=$(windows_path "$work/Texte/handbuch.v")
+configure() { # converter-path use-dir <keys.ini >configured.ini (UTF-8)
+    # Through the environment: awk -v would read the backslashes as escapes.
+    SOURCE_FILE=$source_file CONVERTER=$1 USE_DIR=$2 awk '
+    BEGIN {
+        FS = "="; n = 0
+        src = ENVIRON["SOURCE_FILE"]; app = ENVIRON["CONVERTER"]; usedir = ENVIRON["USE_DIR"]
+        viewer["HTML"] = viewer["HTML-Help"] = "C:\\Programme\\Mozilla Firefox\\firefox.exe"
+        viewer["RTF"] = viewer["WinHelp"] = "C:\\Programme\\LibreOffice\\program\\swriter.exe"
+        viewer["LaTeX"] = "C:\\Programme\\MiKTeX\\miktex\\bin\\x64\\texworks.exe"
+        viewer["LyX"] = "C:\\Programme\\LyX 2.3\\bin\\LyX.exe"
+        editor = "C:\\Programme\\Notepad++\\notepad++.exe"
+        flags["UseLog"] = "TRUE"; flags["UseHyp"] = "FALSE"; flags["UseTree"] = "TRUE"
+        flags["UseDir"] = usedir; flags["UseVerbose"] = "FALSE"; flags["UseTest"] = "FALSE"
+        flags["UseHold"] = "TRUE"; flags["UseWarnings"] = "TRUE"
+        flags["UseSymbol1"] = "TRUE"; flags["UseSymbol2"] = "TRUE"; flags["UseSymbol3"] = "FALSE"
+        flags["UseSymbol4"] = "TRUE"; flags["UseSymbol5"] = "FALSE"; flags["UseSymbol6"] = "FALSE"
+        text["Symbol1"] = "LANG=de"; text["Symbol2"] = "VERSION=2.1"; text["Symbol3"] = "ENTWURF"
+        text["Symbol4"] = "Firma=Müller & Söhne"; text["Symbol5"] = "DRUCK"; text["Symbol6"] = ""
+        text["Format"] = "3"
+    }
+    { sub(/\r$/, "") }
+    /^\[/ { section = substr($0, 2, length($0) - 2); print; next }
+    !/=/ { print; next }
+    {
+        key = $1; value = substr($0, length(key) + 2)
+        if (section == "Shell") {
+            if (key == "Source") value = src
+            else if (key in flags) value = flags[key]
+            else if (key in text) value = text[key]
+        } else if (section == "VEK") {
+            value = key == "App" ? app : editor
+        } else {
+            n++
+            if (key ~ /Edi$/) value = editor
+            else if (key == "DestApp") value = (section in viewer) ? viewer[section] : ""
+            else if (key == "DestSuf") value = section == "HTML" ? ".htm" : ""
+            else if (key == "DestLower") value = (n % 3 == 0) ? "TRUE" : "FALSE"
+            else if (key ~ /Lower$|Unix$/) value = "FALSE"
+        }
+        print key "=" value
+    }' | sed 's/$/\r/'
+}
+utf16() { printf '\xff\xfe' && iconv -f UTF-8 -t UTF-16LE; }
+
+configure 'C:\Programme\VEK\vek.exe' TRUE <"$work/keys.ini" >"$work/configured.utf8"
+utf16 <"$work/configured.utf8" >"$work/configured.ini"
+# The same user's file grown to 1 MB by other programs' sections after the program's own.
+{
+    cat "$work/configured.utf8"
+    awk 'BEGIN {
+        for (s = 1; bytes < 1048576 / 2; s++) {
+            line = sprintf("[Andere-Anwendung-%04d]\r", s); print line; bytes += length(line) + 1
+            for (k = 1; k <= 40; k++) {
+                line = sprintf("Datei%02d=C:\\Benutzer\\anna\\Dokumente\\Projekt %d\\Kapitel %02d.txt\r", k, s, k)
+                print line; bytes += length(line) + 1
+            }
+        }
+    }'
+} | utf16 >"$work/large.ini"
+configure "$(windows_path "$work/exec/converter_clock.exe")" FALSE <"$work/keys.ini" |
+    utf16 >"$work/exec.ini"
+
+# --- Rounds -----------------------------------------------------------------------------
 programs=(durud32 bare_dialog bare_main_template)
-# One warm-up round each, so that none pays for Wine's first start.
+program_paths=()
 for program in "${programs[@]}"; do
-    measure "$work/$program.exe" >/dev/null
-    : >"$work/$program.txt"
+    program_paths+=("$(windows_path "$work/programs/$program.exe")")
 done
-# Alternate the programs so that a busy moment of the machine hits all alike.
-for _ in 1 2 3; do
-    for program in "${programs[@]}"; do
-        measure "$work/$program.exe" >>"$work/$program.txt"
-    done
+# One round that nobody counts, so that none pays for Wine's first start.
+probe "$work/warm-up.txt" rounds 1 "$(windows_path "$work/configured.ini")" 0 "${program_paths[@]}"
+
+scenarios=(configured-unchanged configured-edited large-unchanged large-edited)
+for scenario in "${scenarios[@]}"; do
+    profile=${scenario%-*}
+    edit=0
+    [[ $scenario == *-edited ]] && edit=1
+    probe "$work/$scenario.txt" rounds "$rounds" "$(windows_path "$work/$profile.ini")" "$edit" \
+        "${program_paths[@]}"
 done
 
-median() { sort -n | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
-value() { # program column
-    if [[ $2 == size ]]; then stat -c %s "$bin/$1.exe"; else awk -v c="$2" '{ print $c }' "$work/$1.txt" | median; fi
+probe "$work/modules-durud32.txt" modules "${program_paths[0]}" \
+    "$(windows_path "$work/configured.ini")"
+probe "$work/modules-bare_main_template.txt" modules "${program_paths[2]}" -
+for program in durud32 bare_main_template; do # the libraries, without the program itself
+    grep -v '\.exe$' "$work/modules-$program.txt" >"$work/libraries-$program.txt" || true
+done
+probe "$work/exec.txt" exec "$(windows_path "$work/exec/durud32.exe")" \
+    "$(windows_path "$work/exec.ini")" "$exec_clicks" "$idle_seconds"
+load_after=$(load)
+
+# --- Figures ----------------------------------------------------------------------------
+median() { sort -g | awk '{ v[NR] = $1 } END { if (!NR) print "nan"; else print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
+column_of() { case $1 in shown) echo 3 ;; ready) echo 4 ;; hidden) echo 5 ;; ended) echo 6 ;; memory) echo 7 ;; esac; }
+values() { # program measure files... -> one value per run
+    local program=$1 column
+    column=$(column_of "$2")
+    shift 2
+    awk -v p="$program" -v c="$column" '$2 == p { print $c }' "$@"
 }
-row() { # label column
-    awk -v n="$1" -v s="$(value durud32 "$2")" -v b="$(value bare_dialog "$2")" \
-        -v t="$(value bare_main_template "$2")" \
-        'BEGIN { printf "%-27s %10.1f %10.1f %10.1f %8.2fx %8.2fx\n", n, s, b, t, s / b, s / t }'
+ratios() { # program reference measure files... -> one ratio per round
+    local program=$1 reference=$2 column
+    column=$(column_of "$3")
+    shift 3
+    awk -v p="$program" -v r="$reference" -v c="$column" '
+        { key = FILENAME " " $1 }
+        $2 == p { mine[key] = $c }
+        $2 == r { theirs[key] = $c }
+        END { for (k in mine) if ((k in theirs) && theirs[k] > 0) print mine[k] / theirs[k] }' "$@"
 }
+row() { # label measure files...
+    local label=$1 measure=$2
+    shift 2
+    printf "%-40s %9.1f %9.1f %9.1f %7.2fx %7.2fx\n" "$label" \
+        "$(values durud32 "$measure" "$@" | median)" \
+        "$(values bare_dialog "$measure" "$@" | median)" \
+        "$(values bare_main_template "$measure" "$@" | median)" \
+        "$(ratios durud32 bare_dialog "$measure" "$@" | median)" \
+        "$(ratios durud32 bare_main_template "$measure" "$@" | median)"
+}
+ratio_vs_b() { ratios durud32 bare_main_template "$@" | median | awk '{ printf "%.2f", $1 }'; }
+
+configured=("$work/configured-unchanged.txt" "$work/configured-edited.txt")
+large=("$work/large-unchanged.txt" "$work/large-edited.txt")
+echo
+echo "durud32.exe against two bare dialogs, $rounds rounds per case, programs alternating"
+echo "(A: a one-button dialog; B: durud32's own main template, icons and manifest, no code)"
+echo "Figures: medians in ms (memory KiB); ratios: medians of the per-round ratios."
+echo "Profile: $key_count keys with a configured user's values; 1 MB: the same plus other sections."
+echo "Machine load (1/5/15 min) before: $load_before, after: $load_after"
+printf "%-40s %9s %9s %9s %8s %8s\n" "" durud32 A B "vs A" "vs B"
+row "start until shown" shown "${configured[@]}"
+row "start until ready for input" ready "${configured[@]}"
+row "start until shown, 1 MB profile" shown "${large[@]}"
+row "start until ready, 1 MB profile" ready "${large[@]}"
+for scenario in "${scenarios[@]}"; do
+    row "close until hidden, $scenario" hidden "$work/$scenario.txt"
+    row "close until ended, $scenario" ended "$work/$scenario.txt"
+done
+row "peak working set" memory "${configured[@]}"
+row "peak working set, 1 MB profile" memory "${large[@]}"
+size_of() { stat -c %s "$bin/$1.exe"; }
+printf "%-40s %9d %9d %9d %7.2fx %7.2fx\n" "executable size (bytes)" "$(size_of durud32)" \
+    "$(size_of bare_dialog)" "$(size_of bare_main_template)" \
+    "$(awk -v s="$(size_of durud32)" -v b="$(size_of bare_dialog)" 'BEGIN { print s / b }')" \
+    "$(awk -v s="$(size_of durud32)" -v b="$(size_of bare_main_template)" 'BEGIN { print s / b }')"
 
 echo
-echo "durud32.exe against two bare dialogs, medians of $((3 * rounds)) rounds each"
-echo "(A: a one-button dialog; B: durud32's own main template, icons and manifest, no code)"
-printf "%-27s %10s %10s %10s %9s %9s\n" "" durud32 A B "vs A" "vs B"
-row "start until shown (ms)" 1
-row "close until ended (ms)" 2
-row "peak working set (KiB)" 3
-row "executable size (bytes)" size
+exec_ms=$(awk '$1 == "exec_ms" { print $2 }' "$work/exec.txt" | median)
+idle=$(awk '$1 == "idle_cpu_ms" {
+    print $2 " ms in " $3 " s (start-up until then: " $4 " ms; Wine counts in 10 ms ticks)" }' \
+    "$work/exec.txt")
+echo "Exec click until the converter runs: median $exec_ms ms of $exec_clicks clicks"
+echo "durud32's CPU time while the converter runs: $idle"
+if diff "$work/libraries-bare_main_template.txt" "$work/libraries-durud32.txt" \
+    >"$work/modules.diff"; then
+    echo "Libraries loaded once ready: the same $(wc -l <"$work/libraries-durud32.txt") as B's"
+else
+    echo "Libraries loaded once ready differ from B's (< only B, > only durud32):"
+    grep '^[<>]' "$work/modules.diff"
+fi
+echo
+echo "ratios vs bare template: shown $(ratio_vs_b shown "${configured[@]}")" \
+    "ready $(ratio_vs_b ready "${configured[@]}")" \
+    "hidden $(ratio_vs_b hidden "$work/configured-unchanged.txt")" \
+    "closed-unchanged $(ratio_vs_b ended "$work/configured-unchanged.txt")" \
+    "closed-after-edit $(ratio_vs_b ended "$work/configured-edited.txt")" \
+    "memory $(ratio_vs_b memory "${configured[@]}")"

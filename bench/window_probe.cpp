@@ -1,22 +1,43 @@
-// Starts a dialog program and watches it from outside: how long until its window is
-// shown, how long from a close request until the process has ended, and its peak memory.
+// Starts dialog programs and watches them from outside, as a user would feel them.
 //
-//   window_probe measure <program> <rounds> [argument text]
-//       prints one line per round: "start_ms close_ms peak_kib"
+//   window_probe rounds <rounds> <profile|-> <edit 0|1> <program>...
+//       runs every program once per round, in an order that rotates from round to round,
+//       and prints one line per run: "round program shown ready hidden ended peak_kib"
+//       (milliseconds from the start, or from the close request for hidden and ended).
+//       <profile> is copied to "<program>.ini" beside each program before each start;
+//       with edit 1, a check box is ticked the way a click does before the close.
+//   window_probe modules <program> <profile|->
+//       prints the lower-case names of the modules the program has loaded once ready.
+//   window_probe exec <program> <profile> <clicks> <idle seconds>
+//       clicks Exec <clicks> times; the converter named in the profile records when it
+//       started (bench/converter_clock.cpp). Prints "exec_ms <ms>" per click, then
+//       "idle_cpu_ms <ms> <seconds>": the program's CPU time while a converter runs.
 //   window_probe show <program> <ready file> <close file> [argument text]
 //       writes the window's screen rectangle "x y width height" to <ready file> once it
-//       is shown, waits until <close file> exists, then closes the program.
+//       is ready, waits until <close file> exists, then closes the program.
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <string>
 #include <thread>
+#include <vector>
 #include <windows.h>
 
 #include <psapi.h> // needs windows.h first
 
+#include "resources/resource.h"
+
 namespace {
 
 using Clock = std::chrono::steady_clock;
+
+double MsSince(Clock::time_point begin) {
+    return std::chrono::duration<double, std::milli>(Clock::now() - begin).count();
+}
+
+// The converter stand-in (converter_clock.cpp) runs until told to stop.
+constexpr wchar_t kConverterStopEvent[] = L"DurudBenchConverterStop";
+constexpr wchar_t kConverterRunningEvent[] = L"DurudBenchConverterRunning";
 
 struct Search {
     DWORD processId;
@@ -34,81 +55,276 @@ BOOL CALLBACK FindShownWindow(HWND window, LPARAM param) {
     return TRUE;
 }
 
-struct Started {
+BOOL CALLBACK FindUnpainted(HWND window, LPARAM param) {
+    if (IsWindowVisible(window) && GetUpdateRect(window, nullptr, FALSE)) {
+        *reinterpret_cast<bool*>(param) = true;
+        return FALSE;
+    }
+    return TRUE;
+}
+
+// True while the window or one of its controls still waits for its paint.
+bool PaintPending(HWND window) {
+    if (GetUpdateRect(window, nullptr, FALSE))
+        return true;
+    bool pending = false;
+    EnumChildWindows(window, FindUnpainted, reinterpret_cast<LPARAM>(&pending));
+    return pending;
+}
+
+struct Run {
     PROCESS_INFORMATION process{};
     HWND window = nullptr;
-    double startMs = 0;
+    Clock::time_point begin;
+    double shownMs = 0;
+    double readyMs = 0;
+    size_t peakKib = 0;
 };
 
-bool StartAndWait(const std::wstring& program, const std::wstring& arguments, Started& started) {
+void SamplePeak(Run& run) {
+    PROCESS_MEMORY_COUNTERS memory{};
+    memory.cb = sizeof(memory);
+    if (GetProcessMemoryInfo(run.process.hProcess, &memory, sizeof(memory)))
+        run.peakKib = std::max(run.peakKib, static_cast<size_t>(memory.PeakWorkingSetSize / 1024));
+}
+
+void Fail(const char* what) {
+    std::fprintf(stderr, "window_probe: %s\n", what);
+    std::fflush(stderr);
+    ExitProcess(1);
+}
+
+// Shown: a visible top-level window of the process exists. Ready: its first paint is done
+// (neither the window nor a control has an update region left), the process has gone idle
+// waiting for input, and the window answers a message; the paint is checked again after
+// that answer, since a message handled meanwhile may have invalidated it again.
+void StartAndWaitReady(const std::wstring& program, const std::wstring& arguments, Run& run) {
     std::wstring commandLine = L"\"" + program + L"\"";
     if (!arguments.empty())
         commandLine += L" " + arguments;
     STARTUPINFOW startup{};
     startup.cb = sizeof(startup);
-    const auto begin = Clock::now();
-    if (!CreateProcessW(nullptr, commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr,
-                        &startup, &started.process))
-        return false;
-    const auto deadline = begin + std::chrono::seconds(30);
-    while (Clock::now() < deadline) {
-        Search search{started.process.dwProcessId, nullptr};
+    run.begin = Clock::now();
+    BOOL started = CreateProcessW(nullptr, commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr,
+                                  nullptr, &startup, &run.process);
+    if (!started && GetLastError() == 1359) // Wine's rare internal error: once more
+        started = CreateProcessW(nullptr, commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr,
+                                 nullptr, &startup, &run.process);
+    if (!started)
+        Fail("the program did not start");
+    const auto deadline = run.begin + std::chrono::seconds(30);
+    while (!run.window) {
+        Search search{run.process.dwProcessId, nullptr};
         EnumWindows(FindShownWindow, reinterpret_cast<LPARAM>(&search));
         if (search.found) {
-            started.window = search.found;
-            started.startMs =
-                std::chrono::duration<double, std::milli>(Clock::now() - begin).count();
-            return true;
+            run.window = search.found;
+            run.shownMs = MsSince(run.begin);
+            break;
         }
-        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        if (Clock::now() > deadline || WaitForSingleObject(run.process.hProcess, 0) == 0)
+            Fail("the program's window did not appear");
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
-    return false;
+    WaitForInputIdle(run.process.hProcess, 30000);
+    for (;;) {
+        DWORD_PTR answer = 0;
+        if (!PaintPending(run.window) &&
+            SendMessageTimeoutW(run.window, WM_NULL, 0, 0, SMTO_NORMAL, 30000, &answer) &&
+            !PaintPending(run.window))
+            break;
+        if (Clock::now() > deadline)
+            Fail("the program's window never became ready");
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    run.readyMs = MsSince(run.begin);
+    SamplePeak(run);
 }
 
-// Asks the window to close, as the close box does, and waits for the process to end.
-double CloseAndWait(const Started& started) {
+// What a click on a check box does: its state changes, then the dialog hears of it.
+void ClickCheckBox(HWND window, int id) {
+    HWND box = GetDlgItem(window, id);
+    if (!box)
+        return; // the one-button dialog has none: it gets the same messages, unheard
+    const LRESULT state = SendMessageW(box, BM_GETCHECK, 0, 0);
+    SendMessageW(box, BM_SETCHECK, state == BST_CHECKED ? BST_UNCHECKED : BST_CHECKED, 0);
+    SendMessageW(window, WM_COMMAND, MAKEWPARAM(id, BN_CLICKED), reinterpret_cast<LPARAM>(box));
+}
+
+// Asks the window to close, as the close box does. Hidden: the window is no longer
+// visible (or gone); ended: the process has ended.
+void CloseAndWait(Run& run, double& hiddenMs, double& endedMs) {
     const auto begin = Clock::now();
-    PostMessageW(started.window, WM_CLOSE, 0, 0);
-    WaitForSingleObject(started.process.hProcess, 30000);
-    return std::chrono::duration<double, std::milli>(Clock::now() - begin).count();
-}
-
-void Release(Started& started) {
-    if (WaitForSingleObject(started.process.hProcess, 0) == WAIT_TIMEOUT)
-        TerminateProcess(started.process.hProcess, 1);
-    CloseHandle(started.process.hProcess);
-    CloseHandle(started.process.hThread);
-}
-
-int Measure(const std::wstring& program, int rounds, const std::wstring& arguments) {
-    for (int round = 0; round < rounds; ++round) {
-        Started started;
-        if (!StartAndWait(program, arguments, started)) {
-            std::fprintf(stderr, "the program's window did not appear\n");
-            return 1;
-        }
-        // Let the window finish its first paint before it is asked to close.
-        std::this_thread::sleep_for(std::chrono::milliseconds(200));
-        PROCESS_MEMORY_COUNTERS memory{};
-        memory.cb = sizeof(memory);
-        GetProcessMemoryInfo(started.process.hProcess, &memory, sizeof(memory));
-        const double closeMs = CloseAndWait(started);
-        std::printf("%.1f %.1f %zu\n", started.startMs, closeMs,
-                    static_cast<size_t>(memory.PeakWorkingSetSize / 1024));
-        std::fflush(stdout);
-        Release(started);
+    PostMessageW(run.window, WM_CLOSE, 0, 0);
+    hiddenMs = -1;
+    for (;;) {
+        const DWORD wait = WaitForSingleObject(run.process.hProcess, 1);
+        if (hiddenMs < 0 && (!IsWindow(run.window) || !IsWindowVisible(run.window)))
+            hiddenMs = MsSince(begin);
+        if (wait == WAIT_OBJECT_0)
+            break;
+        SamplePeak(run);
+        if (MsSince(begin) > 60000)
+            Fail("the program did not end after the close request");
     }
+    endedMs = MsSince(begin);
+    if (hiddenMs < 0)
+        hiddenMs = endedMs;
+}
+
+void Release(Run& run) {
+    if (WaitForSingleObject(run.process.hProcess, 0) == WAIT_TIMEOUT)
+        TerminateProcess(run.process.hProcess, 1);
+    CloseHandle(run.process.hProcess);
+    CloseHandle(run.process.hThread);
+}
+
+std::wstring Stem(const std::wstring& program) {
+    std::wstring name = program.substr(program.find_last_of(L"\\/") + 1);
+    return name.substr(0, name.rfind(L'.'));
+}
+
+// The program reads "<its name>.ini" beside itself: a fresh copy before every start.
+void PlaceProfile(const std::wstring& program, const std::wstring& profile) {
+    if (profile == L"-")
+        return;
+    const std::wstring target = program.substr(0, program.rfind(L'.')) + L".ini";
+    if (!CopyFileW(profile.c_str(), target.c_str(), FALSE))
+        Fail("the profile could not be copied beside the program");
+}
+
+int Rounds(int rounds, const std::wstring& profile, bool edit,
+           const std::vector<std::wstring>& programs) {
+    const size_t count = programs.size();
+    for (int round = 0; round < rounds; ++round) {
+        for (size_t i = 0; i < count; ++i) {
+            const std::wstring& program = programs[(static_cast<size_t>(round) + i) % count];
+            PlaceProfile(program, profile);
+            Run run;
+            StartAndWaitReady(program, L"", run);
+            if (edit)
+                ClickCheckBox(run.window, IDC_USE_VERBOSE); // changes a setting, nothing else
+            double hiddenMs = 0, endedMs = 0;
+            CloseAndWait(run, hiddenMs, endedMs);
+            std::printf("%d %ls %.2f %.2f %.2f %.2f %zu\n", round, Stem(program).c_str(),
+                        run.shownMs, run.readyMs, hiddenMs, endedMs, run.peakKib);
+            std::fflush(stdout);
+            Release(run);
+        }
+    }
+    return 0;
+}
+
+int Modules(const std::wstring& program, const std::wstring& profile) {
+    PlaceProfile(program, profile);
+    Run run;
+    StartAndWaitReady(program, L"", run);
+    HMODULE modules[1024];
+    DWORD needed = 0;
+    if (!EnumProcessModules(run.process.hProcess, modules, sizeof(modules), &needed))
+        Fail("the program's modules could not be listed");
+    std::vector<std::wstring> names;
+    for (DWORD i = 0; i < needed / sizeof(HMODULE) && i < 1024; ++i) {
+        wchar_t name[MAX_PATH] = L"";
+        if (GetModuleBaseNameW(run.process.hProcess, modules[i], name, MAX_PATH)) {
+            CharLowerW(name);
+            names.push_back(name);
+        }
+    }
+    double hiddenMs = 0, endedMs = 0;
+    CloseAndWait(run, hiddenMs, endedMs);
+    Release(run);
+    std::sort(names.begin(), names.end());
+    for (const std::wstring& name : names)
+        std::printf("%ls\n", name.c_str());
+    return 0;
+}
+
+double CpuMs(HANDLE process) {
+    FILETIME created, exited, kernel, user;
+    GetProcessTimes(process, &created, &exited, &kernel, &user);
+    auto value = [](const FILETIME& time) {
+        return (static_cast<unsigned long long>(time.dwHighDateTime) << 32) | time.dwLowDateTime;
+    };
+    return static_cast<double>(value(kernel) + value(user)) / 10000.0;
+}
+
+// The converter's record: the performance counter at its start, one number.
+bool ReadStarted(const std::wstring& record, long long& counter) {
+    FILE* file = _wfopen(record.c_str(), L"r");
+    if (!file)
+        return false;
+    const bool read = std::fscanf(file, "%lld", &counter) == 1;
+    std::fclose(file);
+    return read;
+}
+
+int Exec(const std::wstring& program, const std::wstring& profile, int clicks, int idleSeconds) {
+    // The converter's record lands beside the program; both sit in one folder.
+    const std::wstring record =
+        program.substr(0, program.find_last_of(L"\\/") + 1) + L"converter_started.txt";
+    HANDLE stop = CreateEventW(nullptr, TRUE, FALSE, kConverterStopEvent);
+    LARGE_INTEGER frequency;
+    QueryPerformanceFrequency(&frequency);
+    PlaceProfile(program, profile);
+    Run run;
+    StartAndWaitReady(program, L"", run);
+    HWND exec = GetDlgItem(run.window, IDC_EXEC_SOURCE);
+    for (int click = 0; click < clicks; ++click) {
+        DeleteFileW(record.c_str());
+        ResetEvent(stop);
+        LARGE_INTEGER clicked;
+        QueryPerformanceCounter(&clicked);
+        PostMessageW(run.window, WM_COMMAND, MAKEWPARAM(IDC_EXEC_SOURCE, BN_CLICKED),
+                     reinterpret_cast<LPARAM>(exec));
+        long long started = 0;
+        const auto begin = Clock::now();
+        while (!ReadStarted(record, started)) {
+            // A message box instead of a run: say what it says.
+            HWND popup = GetLastActivePopup(run.window);
+            if (popup && popup != run.window) {
+                wchar_t text[1024] = L"";
+                GetDlgItemTextW(popup, 0xFFFF, text, 1024);
+                std::fprintf(stderr, "window_probe: the Exec click showed: %ls\n", text);
+                Fail("the converter did not start after the Exec click");
+            }
+            if (MsSince(begin) > 30000)
+                Fail("the converter did not start after the Exec click");
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        }
+        std::printf("exec_ms %.2f\n", static_cast<double>(started - clicked.QuadPart) * 1000.0 /
+                                          static_cast<double>(frequency.QuadPart));
+        std::fflush(stdout);
+        if (click + 1 == clicks) {
+            // The shell has nothing to do while the converter runs.
+            const double before = CpuMs(run.process.hProcess);
+            std::this_thread::sleep_for(std::chrono::seconds(idleSeconds));
+            std::printf("idle_cpu_ms %.1f %d %.1f\n", CpuMs(run.process.hProcess) - before, idleSeconds, before);
+        }
+        SetEvent(stop);
+        // The next click only after this converter has gone.
+        for (;;) {
+            HANDLE running = OpenEventW(SYNCHRONIZE, FALSE, kConverterRunningEvent);
+            if (!running)
+                break;
+            CloseHandle(running);
+            if (MsSince(begin) > 60000)
+                Fail("the converter did not end when told to");
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        }
+    }
+    double hiddenMs = 0, endedMs = 0;
+    CloseAndWait(run, hiddenMs, endedMs);
+    Release(run);
+    CloseHandle(stop);
     return 0;
 }
 
 int Show(const std::wstring& program, const std::wstring& readyFile, const std::wstring& closeFile,
          const std::wstring& arguments) {
-    Started started;
-    if (!StartAndWait(program, arguments, started))
-        return 1;
-    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    Run run;
+    StartAndWaitReady(program, arguments, run);
     RECT rect{};
-    GetWindowRect(started.window, &rect);
+    GetWindowRect(run.window, &rect);
     if (FILE* ready = _wfopen(readyFile.c_str(), L"w")) {
         std::fprintf(ready, "%ld %ld %ld %ld\n", rect.left, rect.top, rect.right - rect.left,
                      rect.bottom - rect.top);
@@ -116,8 +332,9 @@ int Show(const std::wstring& program, const std::wstring& readyFile, const std::
     }
     while (GetFileAttributesW(closeFile.c_str()) == INVALID_FILE_ATTRIBUTES)
         std::this_thread::sleep_for(std::chrono::milliseconds(50));
-    CloseAndWait(started);
-    Release(started);
+    double hiddenMs = 0, endedMs = 0;
+    CloseAndWait(run, hiddenMs, endedMs);
+    Release(run);
     return 0;
 }
 
@@ -125,11 +342,18 @@ int Show(const std::wstring& program, const std::wstring& readyFile, const std::
 
 int wmain(int argc, wchar_t** argv) {
     const std::wstring mode = argc > 1 ? argv[1] : L"";
-    if (mode == L"measure" && argc >= 4)
-        return Measure(argv[2], _wtoi(argv[3]), argc > 4 ? argv[4] : L"");
+    if (mode == L"rounds" && argc >= 6)
+        return Rounds(_wtoi(argv[2]), argv[3], _wtoi(argv[4]) != 0,
+                      std::vector<std::wstring>(argv + 5, argv + argc));
+    if (mode == L"modules" && argc == 4)
+        return Modules(argv[2], argv[3]);
+    if (mode == L"exec" && argc == 6)
+        return Exec(argv[2], argv[3], _wtoi(argv[4]), _wtoi(argv[5]));
     if (mode == L"show" && argc >= 5)
         return Show(argv[2], argv[3], argv[4], argc > 5 ? argv[5] : L"");
-    std::fprintf(stderr, "usage: window_probe measure <program> <rounds> [arguments]\n"
+    std::fprintf(stderr, "usage: window_probe rounds <rounds> <profile|-> <edit 0|1> <program>...\n"
+                         "       window_probe modules <program> <profile|->\n"
+                         "       window_probe exec <program> <profile> <clicks> <idle seconds>\n"
                          "       window_probe show <program> <ready> <close> [arguments]\n");
     return 2;
 }
