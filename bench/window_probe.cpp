@@ -94,10 +94,24 @@ void Fail(const char* what) {
     ExitProcess(1);
 }
 
-// Shown: a visible top-level window of the process exists. Ready: its first paint is done
-// (neither the window nor a control has an update region left), the process has gone idle
-// waiting for input, and the window answers a message; the paint is checked again after
-// that answer, since a message handled meanwhile may have invalidated it again.
+// Until neither the window nor a control waits for its paint and the window answers a
+// message; the paint is checked again after the answer, since a message handled
+// meanwhile may have invalidated it again.
+void WaitPainted(HWND window, Clock::time_point deadline) {
+    for (;;) {
+        DWORD_PTR answer = 0;
+        if (!PaintPending(window) &&
+            SendMessageTimeoutW(window, WM_NULL, 0, 0, SMTO_NORMAL, 30000, &answer) &&
+            !PaintPending(window))
+            break;
+        if (Clock::now() > deadline)
+            Fail("the program's window never became ready");
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+}
+
+// Shown: a visible top-level window of the process exists. Ready: the process has gone
+// idle waiting for input and the window's first paint is done (WaitPainted).
 void StartAndWaitReady(const std::wstring& program, const std::wstring& arguments, Run& run) {
     std::wstring commandLine = L"\"" + program + L"\"";
     if (!arguments.empty())
@@ -126,16 +140,7 @@ void StartAndWaitReady(const std::wstring& program, const std::wstring& argument
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
     WaitForInputIdle(run.process.hProcess, 30000);
-    for (;;) {
-        DWORD_PTR answer = 0;
-        if (!PaintPending(run.window) &&
-            SendMessageTimeoutW(run.window, WM_NULL, 0, 0, SMTO_NORMAL, 30000, &answer) &&
-            !PaintPending(run.window))
-            break;
-        if (Clock::now() > deadline)
-            Fail("the program's window never became ready");
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
+    WaitPainted(run.window, deadline);
     run.readyMs = MsSince(run.begin);
     SamplePeak(run);
 }
@@ -201,8 +206,11 @@ int Rounds(int rounds, const std::wstring& profile, bool edit,
             PlaceProfile(program, profile);
             Run run;
             StartAndWaitReady(program, L"", run);
-            if (edit)
+            if (edit) {
                 ClickCheckBox(run.window, IDC_USE_VERBOSE); // changes a setting, nothing else
+                // The close is timed, not the check box's repaint.
+                WaitPainted(run.window, Clock::now() + std::chrono::seconds(30));
+            }
             double hiddenMs = 0, endedMs = 0;
             CloseAndWait(run, hiddenMs, endedMs);
             std::printf("%d %ls %.2f %.2f %.2f %.2f %zu\n", round, Stem(program).c_str(),
@@ -298,7 +306,8 @@ int Exec(const std::wstring& program, const std::wstring& profile, int clicks, i
             // The shell has nothing to do while the converter runs.
             const double before = CpuMs(run.process.hProcess);
             std::this_thread::sleep_for(std::chrono::seconds(idleSeconds));
-            std::printf("idle_cpu_ms %.1f %d %.1f\n", CpuMs(run.process.hProcess) - before, idleSeconds, before);
+            std::printf("idle_cpu_ms %.1f %d %.1f\n", CpuMs(run.process.hProcess) - before,
+                        idleSeconds, before);
         }
         SetEvent(stop);
         // The next click only after this converter has gone.

@@ -290,6 +290,25 @@ TEST_F(ShellDialog, CreationLoadsTheProfileBeforeTheControlsAreFilledAndDerived)
     EXPECT_EQ(dlg.Text(IDC_EXEC_DEST), "firefox");
 }
 
+// Start-up derives from the loaded settings and fills the controls in one pass: no
+// reading back, no second filling.
+TEST_F(ShellDialog, CreationExchangesWithTheControlsOnceIntoThemAndNeverBack) {
+    struct CountingDlg : TestShellDlg {
+        int filled = 0;
+        int read = 0;
+        void DoDataExchange(ui::DataExchange& dx) override {
+            ++(dx.saveAndValidate ? read : filled);
+            TestShellDlg::DoDataExchange(dx);
+        }
+    };
+    WriteProfile({{"Shell", "Source", "C:\\texte\\Buch.v"}, {"Shell", "Format", "2"}});
+    CountingDlg dlg;
+    ASSERT_TRUE(Open(dlg));
+    EXPECT_EQ(dlg.filled, 1);
+    EXPECT_EQ(dlg.read, 0);
+    EXPECT_EQ(dlg.Text(1002), "C:\\texte\\Buch.html") << "derived before the filling";
+}
+
 TEST_F(ShellDialog, ASourceGivenAsArgumentReplacesTheStoredOne) {
     struct Case {
         const char* argument;
