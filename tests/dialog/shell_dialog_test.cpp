@@ -290,23 +290,44 @@ TEST_F(ShellDialog, CreationLoadsTheProfileBeforeTheControlsAreFilledAndDerived)
     EXPECT_EQ(dlg.Text(IDC_EXEC_DEST), "firefox");
 }
 
+// What the controls of one id are sent while a hook watches this thread.
+struct ControlTraffic {
+    static inline int watchedId = 0;
+    static inline int writes = 0;
+    static inline int reads = 0;
+    static LRESULT CALLBACK Watch(int code, WPARAM wParam, LPARAM lParam) {
+        const auto* call = reinterpret_cast<const CWPSTRUCT*>(lParam);
+        if (code == HC_ACTION && GetDlgCtrlID(call->hwnd) == watchedId) {
+            if (call->message == WM_SETTEXT || call->message == BM_SETCHECK)
+                ++writes;
+            if (call->message == WM_GETTEXT || call->message == BM_GETCHECK)
+                ++reads;
+        }
+        return CallNextHookEx(nullptr, code, wParam, lParam);
+    }
+};
+
 // Start-up derives from the loaded settings and fills the controls in one pass: no
 // reading back, no second filling.
-TEST_F(ShellDialog, CreationExchangesWithTheControlsOnceIntoThemAndNeverBack) {
-    struct CountingDlg : TestShellDlg {
-        int filled = 0;
-        int read = 0;
-        void DoDataExchange(ui::DataExchange& dx) override {
-            ++(dx.saveAndValidate ? read : filled);
-            TestShellDlg::DoDataExchange(dx);
-        }
-    };
-    WriteProfile({{"Shell", "Source", "C:\\texte\\Buch.v"}, {"Shell", "Format", "2"}});
-    CountingDlg dlg;
-    ASSERT_TRUE(Open(dlg));
-    EXPECT_EQ(dlg.filled, 1);
-    EXPECT_EQ(dlg.read, 0);
-    EXPECT_EQ(dlg.Text(1002), "C:\\texte\\Buch.html") << "derived before the filling";
+TEST_F(ShellDialog, CreationWritesEachControlOnceAndReadsNone) {
+    for (const int id : {IDC_SOURCE, IDC_DESTINATION, IDC_USE_LOG}) {
+        SCOPED_TRACE(id);
+        WriteProfile({{"Shell", "Source", "C:\\texte\\Buch.v"},
+                      {"Shell", "Format", "2"},
+                      {"Shell", "UseLog", "TRUE"}});
+        ControlTraffic::watchedId = id;
+        ControlTraffic::writes = ControlTraffic::reads = 0;
+        HHOOK hook =
+            SetWindowsHookExW(WH_CALLWNDPROC, ControlTraffic::Watch, nullptr, GetCurrentThreadId());
+        ASSERT_NE(hook, nullptr);
+        TestShellDlg dlg;
+        const bool opened = Open(dlg);
+        UnhookWindowsHookEx(hook);
+        ASSERT_TRUE(opened);
+        EXPECT_EQ(ControlTraffic::writes, 1);
+        EXPECT_EQ(ControlTraffic::reads, 0);
+        EXPECT_EQ(dlg.Text(IDC_DESTINATION), "C:\\texte\\Buch.html") << "derived at start";
+    }
 }
 
 TEST_F(ShellDialog, ASourceGivenAsArgumentReplacesTheStoredOne) {
