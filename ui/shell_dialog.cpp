@@ -7,7 +7,7 @@
 #include "resources/resource.h"
 #include "settings/command_line.h"
 #include "settings/profile_codec.h"
-#include "settings/profile_store_win32.h"
+#include "settings/profile_file_win32.h"
 #include "ui/file_chooser.h"
 #include "ui/format_config_dialog.h"
 #include "ui/help_page.h"
@@ -132,24 +132,38 @@ std::string CShellDlg::ProcessCommandLine() {
     return commandLine ? FromWide(commandLine) : std::string();
 }
 
-std::unique_ptr<ProfileStore> CShellDlg::OpenProfileStore(bool forWriting) {
-    // The profile functions keep every character only in a UTF-16 file.
-    if (forWriting)
-        PrepareUnicodeProfileFile(settings_.ProfilePath);
-    return std::make_unique<Win32ProfileStore>(settings_.ProfilePath);
+ProfileFiles CShellDlg::LocateProfileFiles() {
+    const std::string computed = ResolveBareProfileName(settings_.ProfilePath);
+    std::string perUser = ThisProgramsPerUserProfile();
+    if (perUser.empty())
+        perUser = computed;
+    return ChooseProfileFiles(computed, perUser, ProbeProfileFiles(computed, perUser));
+}
+
+unsigned long CShellDlg::SaveProfileFile(const std::string& path, const std::string& bytes) {
+    return ProfileFileWriter().Save(path, bytes);
 }
 
 void CShellDlg::LoadProfile() {
     ResolveProfilePath();
-    LoadSettings(settings_, *OpenProfileStore(false));
+    const ProfileFiles files = LocateProfileFiles();
+    profile_ = LoadProfileDocument(files.LoadFrom);
+    profileSavePath_ = files.SaveTo;
+    LoadSettings(settings_, profile_);
     if (auto source = SourceFromArgument(ArgumentText(ProcessCommandLine())))
         settings_.Source = *source;
 }
 
 void CShellDlg::SaveProfile() {
     UpdateData(true);
-    ResolveProfilePath();
-    SaveSettings(settings_, *OpenProfileStore(true));
+    SaveSettings(settings_, profile_);
+    if (!profile_.Changed())
+        return;
+    // The file is replaced whole or not at all; a failure is the one message at exit.
+    if (const unsigned long error = SaveProfileFile(profileSavePath_, profile_.Serialize()))
+        ShowMessage(
+            FormatText(TextId::SettingsNotSaved, {profileSavePath_, SystemErrorText(error)}),
+            MB_ICONEXCLAMATION | MB_OK);
 }
 
 // ---- data exchange and dispatch ---------------------------------------------------------

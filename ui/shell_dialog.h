@@ -6,7 +6,8 @@
 #include "actions/user_interaction.h"
 #include "core/shell_settings.h"
 #include "core/texts.h"
-#include "settings/profile_store.h"
+#include "settings/profile_document.h"
+#include "settings/profile_location.h"
 #include "ui/dialog.h"
 
 #include <memory>
@@ -36,7 +37,10 @@ class CShellDlg : public Dialog, private UserInteraction {
                             const std::string& defaultExtension);
     bool IsCtrlHeld() override;
     virtual Platform& System() { return SystemPlatform(); }
-    virtual std::unique_ptr<ProfileStore> OpenProfileStore(bool forWriting);
+    // Which file to load and which to save, after looking at both candidates.
+    virtual ProfileFiles LocateProfileFiles();
+    // Writes the whole file; 0 on success, otherwise the system's error code.
+    virtual unsigned long SaveProfileFile(const std::string& path, const std::string& bytes);
     bool OnCreate() override; // loads the settings
 
   private:
@@ -74,7 +78,9 @@ class CShellDlg : public Dialog, private UserInteraction {
 
     ShellSettings settings_;
     HICON icon_ = nullptr;
-    bool loaded_ = false; // nothing is saved over the profile file unless it was loaded
+    bool loaded_ = false;     // nothing is saved over the profile file unless it was loaded
+    ProfileDocument profile_; // the profile file as loaded, changed by saving
+    std::string profileSavePath_;
 };
 
 } // namespace durud::ui

@@ -1,7 +1,6 @@
 // The main dialog driven through its real controls: bindings, the format group, derivation
 // on clicks, loading at creation, saving on every way out, and the browse and converter
 // choices through the recording chooser.
-#include "settings/profile_store_win32.h"
 #include "tests/dialog/dialog_test_support.h"
 
 #include <gtest/gtest.h>
@@ -157,7 +156,7 @@ class ShellDialog : public ::testing::Test {
     // Written through the profile functions into a UTF-16 file, as the program keeps it.
     void WriteProfile(std::initializer_list<ProfileEntry> entries) const {
         const std::string path = folder.Utf8("durud32.ini");
-        PrepareUnicodeProfileFile(path);
+        std::ofstream(ProfileFile(), std::ios::binary) << "\xFF\xFE";
         for (const ProfileEntry& entry : entries) {
             WritePrivateProfileStringW(ToWide(entry.section).c_str(), ToWide(entry.key).c_str(),
                                        ToWide(entry.value).c_str(), ToWide(path).c_str());

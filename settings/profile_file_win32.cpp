@@ -1,0 +1,206 @@
+#include "settings/profile_file_win32.h"
+
+#include "platform/wide_text.h"
+
+#include <windows.h>
+
+#include <utility>
+
+namespace durud {
+
+namespace {
+
+std::u16string DecodeAnsiCodePage(std::string_view bytes) {
+    if (bytes.empty())
+        return {};
+    const int size = static_cast<int>(bytes.size());
+    const int length = MultiByteToWideChar(CP_ACP, 0, bytes.data(), size, nullptr, 0);
+    std::wstring text(static_cast<size_t>(length), L'\0');
+    MultiByteToWideChar(CP_ACP, 0, bytes.data(), size, text.data(), length);
+    return std::u16string(text.begin(), text.end());
+}
+
+std::wstring FolderOf(const std::wstring& path) {
+    const size_t separator = path.find_last_of(L"\\/");
+    return separator == std::wstring::npos ? std::wstring(L".") : path.substr(0, separator + 1);
+}
+
+bool IsDirectory(DWORD attributes) {
+    return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY);
+}
+
+// A new file can be made in the folder: the temporary file of a save must fit there.
+bool FolderTakesNewFiles(const std::wstring& folder) {
+    wchar_t probe[MAX_PATH];
+    if (!GetTempFileNameW(folder.c_str(), L"dur", 0, probe))
+        return false;
+    DeleteFileW(probe);
+    return true;
+}
+
+bool CanWrite(const std::wstring& path) {
+    const DWORD attributes = GetFileAttributesW(path.c_str());
+    if (IsDirectory(attributes))
+        return false;
+    if (attributes != INVALID_FILE_ATTRIBUTES) {
+        const HANDLE file = CreateFileW(path.c_str(), GENERIC_WRITE, FILE_SHARE_READ, nullptr,
+                                        OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+        if (file == INVALID_HANDLE_VALUE)
+            return false;
+        CloseHandle(file);
+    }
+    return FolderTakesNewFiles(FolderOf(path));
+}
+
+bool FileExists(const std::wstring& path) {
+    const DWORD attributes = GetFileAttributesW(path.c_str());
+    return attributes != INVALID_FILE_ATTRIBUTES && !IsDirectory(attributes);
+}
+
+bool ReadWholeFile(const std::wstring& path, std::string& bytes) {
+    const HANDLE file = CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr,
+                                    OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (file == INVALID_HANDLE_VALUE)
+        return false;
+    LARGE_INTEGER size;
+    bool complete = GetFileSizeEx(file, &size) && size.QuadPart < (LONGLONG(1) << 31);
+    if (complete) {
+        bytes.resize(static_cast<size_t>(size.QuadPart));
+        DWORD read = 0;
+        complete = bytes.empty() || (ReadFile(file, bytes.data(), static_cast<DWORD>(bytes.size()),
+                                              &read, nullptr) &&
+                                     read == bytes.size());
+    }
+    CloseHandle(file);
+    return complete;
+}
+
+} // namespace
+
+std::string AnchorProfilePath(const std::string& path) {
+    const std::wstring wide = ToWide(path);
+    if (wide.find_first_of(L"\\/:") == std::wstring::npos)
+        return path;
+    const DWORD size = GetFullPathNameW(wide.c_str(), 0, nullptr, nullptr);
+    if (size == 0)
+        return path;
+    std::wstring full(size, L'\0');
+    const DWORD length = GetFullPathNameW(wide.c_str(), size, full.data(), nullptr);
+    if (length == 0 || length >= size)
+        return path;
+    full.resize(length);
+    return FromWide(full);
+}
+
+std::string ResolveBareProfileName(const std::string& path) {
+    if (path.find_first_of("\\/:") != std::string::npos)
+        return path;
+    wchar_t windows[MAX_PATH];
+    const UINT length = GetWindowsDirectoryW(windows, MAX_PATH);
+    if (length == 0 || length >= MAX_PATH)
+        return path;
+    std::wstring resolved(windows, length);
+    if (resolved.back() != L'\\')
+        resolved += L'\\';
+    return FromWide(resolved) + path;
+}
+
+ProfileDocument LoadProfileDocument(const std::string& path) {
+    std::string bytes;
+    if (path.empty() || !ReadWholeFile(ToWide(path), bytes))
+        return ProfileDocument();
+    return ProfileDocument(bytes, DecodeAnsiCodePage);
+}
+
+ProfileFacts ProbeProfileFiles(const std::string& computed, const std::string& perUser) {
+    ProfileFacts facts;
+    const std::wstring wideComputed = ToWide(computed);
+    facts.ComputedExists = FileExists(wideComputed);
+    facts.ComputedWritable = CanWrite(wideComputed);
+    facts.PerUserExists = !perUser.empty() && FileExists(ToWide(perUser));
+    return facts;
+}
+
+std::string ThisProgramsPerUserProfile() {
+    const DWORD dataLength = GetEnvironmentVariableW(L"APPDATA", nullptr, 0);
+    if (dataLength == 0)
+        return {};
+    std::wstring data(dataLength, L'\0');
+    data.resize(GetEnvironmentVariableW(L"APPDATA", data.data(), dataLength));
+    std::wstring program(MAX_PATH, L'\0');
+    for (;;) {
+        const DWORD length =
+            GetModuleFileNameW(nullptr, program.data(), static_cast<DWORD>(program.size()));
+        if (length == 0)
+            return {};
+        if (length < program.size()) {
+            program.resize(length);
+            break;
+        }
+        program.resize(program.size() * 2);
+    }
+    return PerUserProfilePath(FromWide(data), FromWide(program));
+}
+
+unsigned long ProfileFileWriter::Save(const std::string& path, std::string_view bytes) {
+    const std::wstring original = ToWide(path);
+    const std::wstring folder = FolderOf(original);
+    // The per-user folder is made at its first save.
+    if (GetFileAttributesW(folder.c_str()) == INVALID_FILE_ATTRIBUTES &&
+        !CreateDirectoryW(folder.c_str(), nullptr))
+        return GetLastError();
+
+    wchar_t temporary[MAX_PATH];
+    if (!GetTempFileNameW(folder.c_str(), L"dur", 0, temporary))
+        return GetLastError();
+    const HANDLE file = CreateFileW(temporary, GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
+                                    FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (file == INVALID_HANDLE_VALUE) {
+        const DWORD error = GetLastError();
+        DeleteFileW(temporary);
+        return error;
+    }
+    bool written = WriteTemporary(file, bytes) && FlushFileBuffers(file);
+    DWORD error = written ? ERROR_SUCCESS : GetLastError();
+    CloseHandle(file);
+    if (written && !ReplaceOriginal(temporary, original)) {
+        written = false;
+        error = GetLastError();
+    }
+    if (!written) {
+        DeleteFileW(temporary);
+        return error == ERROR_SUCCESS ? ERROR_WRITE_FAULT : error;
+    }
+    return ERROR_SUCCESS;
+}
+
+bool ProfileFileWriter::WriteTemporary(void* file, std::string_view bytes) {
+    while (!bytes.empty()) {
+        const DWORD chunk = static_cast<DWORD>(std::min<size_t>(bytes.size(), 1u << 24));
+        DWORD written = 0;
+        if (!WriteFile(file, bytes.data(), chunk, &written, nullptr) || written == 0)
+            return false;
+        bytes.remove_prefix(written);
+    }
+    return true;
+}
+
+bool ProfileFileWriter::ReplaceOriginal(const std::wstring& temporary,
+                                        const std::wstring& original) {
+    return MoveFileExW(temporary.c_str(), original.c_str(),
+                       MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH);
+}
+
+std::string SystemErrorText(unsigned long code) {
+    wchar_t* buffer = nullptr;
+    const DWORD length = FormatMessageW(
+        FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS,
+        nullptr, code, 0, reinterpret_cast<wchar_t*>(&buffer), 0, nullptr);
+    std::wstring text = length ? std::wstring(buffer, length) : std::to_wstring(code);
+    LocalFree(buffer);
+    while (!text.empty() && (text.back() == L'\n' || text.back() == L'\r' || text.back() == L' '))
+        text.pop_back();
+    return FromWide(text);
+}
+
+} // namespace durud
