@@ -105,7 +105,7 @@ void ProfileDocument::Parse() {
         if (content.front() == u'[' && close != std::u16string_view::npos) {
             current = sections_.size();
             Section& section = sections_.emplace_back();
-            section.Name = std::u16string(content.substr(1, close - 1));
+            section.Name = std::u16string(TrimBlanks(content.substr(1, close - 1)));
             section.Header = index;
             section.LastLine = index;
             sectionIndex_.try_emplace(Folded(section.Name), current);
@@ -116,7 +116,7 @@ void ProfileDocument::Parse() {
 }
 
 ProfileDocument::Section* ProfileDocument::FindSection(std::u16string_view name) {
-    const auto found = sectionIndex_.find(Folded(name));
+    const auto found = sectionIndex_.find(Folded(TrimBlanks(name)));
     return found == sectionIndex_.end() ? nullptr : &sections_[found->second];
 }
 
@@ -141,7 +141,7 @@ const ProfileDocument::KeyPlace* ProfileDocument::FindKey(Section& section,
                                                           std::u16string_view key) {
     if (!section.Indexed)
         Index(section);
-    const auto found = section.Keys.find(Folded(key));
+    const auto found = section.Keys.find(Folded(TrimBlanks(key)));
     return found == section.Keys.end() ? nullptr : &found->second;
 }
 
@@ -199,7 +199,7 @@ void ProfileDocument::Write(const std::string& sectionName, const std::string& k
 
     Section* section = FindSection(wideSection);
     if (!section) {
-        sectionIndex_.try_emplace(Folded(wideSection), sections_.size());
+        sectionIndex_.try_emplace(Folded(TrimBlanks(wideSection)), sections_.size());
         section = &sections_.emplace_back();
         section->Name = wideSection;
         section->Header = kNone;
@@ -210,7 +210,7 @@ void ProfileDocument::Write(const std::string& sectionName, const std::string& k
         SetValue(*section, *place, AsStored(std::move(line)));
         return;
     }
-    section->Keys.try_emplace(Folded(wideKey), KeyPlace{kNone, section->Added.size()});
+    section->Keys.try_emplace(Folded(TrimBlanks(wideKey)), KeyPlace{kNone, section->Added.size()});
     section->Added.push_back({wideKey, AsStored(std::move(line))});
 }
 

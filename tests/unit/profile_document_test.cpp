@@ -141,8 +141,9 @@ TEST(ProfileDocumentRead, MalformedLinesBelongToNoKey) {
     EXPECT_EQ(document.Read("Shell", "Source", "-"), "real");
     EXPECT_EQ(document.Read("", "Source", "-"), "empty section's");
     EXPECT_EQ(document.Read("", "orphan", "-"), "-");
+    // Blanks around a name inside the brackets and around a name asked for do not count.
     EXPECT_EQ(document.Read(" VEK ", "App", "-"), "spaced name");
-    EXPECT_EQ(document.Read("VEK", "App", "-"), "-");
+    EXPECT_EQ(document.Read("VEK", " App", "-"), "spaced name");
 }
 
 TEST(ProfileDocumentRead, LongValueIsCutWithoutSplittingASurrogatePair) {

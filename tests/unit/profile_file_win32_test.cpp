@@ -1,4 +1,4 @@
-#include "settings/profile_store_win32.h"
+#include "settings/profile_file_win32.h"
 
 #include "platform/wide_text.h"
 #include "settings/profile_codec.h"
@@ -7,6 +7,7 @@
 
 #include <windows.h>
 
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
@@ -24,11 +25,13 @@ void WriteBytes(const std::wstring& path, const std::string& bytes) {
     out << bytes;
 }
 
-bool StartsWithUnicodeMark(const std::string& bytes) {
-    return bytes.starts_with("\xFF\xFE");
+std::string Utf16LeMarked(const std::string& utf8) {
+    const std::wstring text = ToWide(utf8);
+    return std::string("\xFF\xFE") +
+           std::string(reinterpret_cast<const char*>(text.data()), text.size() * 2);
 }
 
-// A profile file of its own in the temporary directory, removed afterwards.
+// A folder of its own in the temporary directory, removed afterwards.
 class Win32ProfileFile : public ::testing::Test {
   protected:
     void SetUp() override {
@@ -36,42 +39,32 @@ class Win32ProfileFile : public ::testing::Test {
         const DWORD length = GetTempPathW(MAX_PATH, directory);
         ASSERT_GT(length, 0u);
         const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        widePath_ = std::wstring(directory, length) + L"durud32-" +
-                    std::to_wstring(GetCurrentProcessId()) + L"-" + ToWide(info->name()) + L".ini";
-        DeleteFileW(widePath_.c_str());
+        folder_ =
+            std::filesystem::path(std::wstring(directory, length)) /
+            (L"durud32-" + std::to_wstring(GetCurrentProcessId()) + L"-" + ToWide(info->name()));
+        std::filesystem::remove_all(folder_);
+        std::filesystem::create_directories(folder_);
+        widePath_ = (folder_ / L"durud32.ini").wstring();
         path_ = FromWide(widePath_);
     }
-    void TearDown() override { DeleteFileW(widePath_.c_str()); }
+    void TearDown() override { std::filesystem::remove_all(folder_); }
 
+    size_t FilesInFolder() const {
+        return static_cast<size_t>(std::distance(std::filesystem::directory_iterator(folder_),
+                                                 std::filesystem::directory_iterator()));
+    }
+
+    std::filesystem::path folder_;
     std::wstring widePath_;
     std::string path_;
 };
 
-TEST_F(Win32ProfileFile, NewFileKeepsCharactersOutsideTheAnsiCodePage) {
-    PrepareUnicodeProfileFile(path_);
-    EXPECT_EQ(ReadBytes(widePath_), "\xFF\xFE");
-
-    const std::string source = "C:\\Dokumente\\čΩ.v";
-    Win32ProfileStore(path_).Write("Shell", "Source", source);
-    EXPECT_TRUE(StartsWithUnicodeMark(ReadBytes(widePath_)));
-    EXPECT_EQ(Win32ProfileStore(path_).Read("Shell", "Source", "missing"), source);
-    EXPECT_EQ(Win32ProfileStore(path_).Read("Shell", "Other", "missing"), "missing");
-    EXPECT_EQ(Win32ProfileStore(path_).Read("Other", "Source", ""), "");
-}
-
-TEST_F(Win32ProfileFile, LongValueComesBackCutTo511Characters) {
-    PrepareUnicodeProfileFile(path_);
-    const std::string value = std::string(300, 'a') + std::string(300, 'b');
-    Win32ProfileStore store(path_);
-    store.Write("Shell", "Source", value);
-    EXPECT_EQ(store.Read("Shell", "Source", ""), value.substr(0, kMaxProfileValue));
-}
-
-// The store reads a section at once; every value must still come back exactly as the
-// profile function returns it key by key, whatever a hand-edited file holds.
-TEST_F(Win32ProfileFile, ReadsEveryKeyAsTheKeyWiseProfileFunctionDoes) {
+// The document must read every value exactly as the system's key-wise profile function
+// does, whatever a hand-edited file holds and in each encoding the system reads.
+TEST_F(Win32ProfileFile, ReadsEveryKeyAsTheProfileFunctionDoes) {
     const std::string longQuoted = "\"" + std::string(600, 'q') + "\"";
-    const std::string text = "[Shell]\r\n"
+    const std::string text = "; comment\r\n"
+                             "[Shell]\r\n"
                              "  Source =  \"C:\\My Docs\\a.v\"  \r\n"
                              "source=second\r\n"
                              "Symbol1='single'\r\n"
@@ -80,71 +73,57 @@ TEST_F(Win32ProfileFile, ReadsEveryKeyAsTheKeyWiseProfileFunctionDoes) {
                              "Symbol4=a=b=c\r\n"
                              "Symbol5=\r\n"
                              "noequals\r\n"
-                             "Symbol6=  inner  blanks  \r\n"
+                             "Symbol6=\t inner  blanks \t\r\n"
+                             "UseLog='mixed\"\r\n"
+                             "UseHyp  =  TRUE\r\n"
                              "Destination=" +
                              longQuoted +
                              "\r\n"
-                             "[VEK]\r\n"
-                             "App=C:\\Tools\\\xC4\\conv.exe\r\n"
+                             "\r\n"
+                             "[VEK]\n"
+                             "App=C:\\Tools\\Äß\\conv.exe\n"
                              "[shell]\r\n"
-                             "Format=7\r\n";
-    WriteBytes(widePath_, text);
-    PrepareUnicodeProfileFile(path_); // as after the first save: UTF-16 with the same text
+                             "Format=7\r\n"
+                             "[Other]  words after\r\n"
+                             "Edi=other\r\n"
+                             "[ Spaced ]\r\n"
+                             "Edi=spaced";
+    // "Äß" in each encoding: UTF-16LE and UTF-8 after their marks, Windows-1252 without.
+    std::string ansi = text;
+    ansi.replace(ansi.find("Äß"), 4, "\xC4\xDF");
+    const std::string files[] = {Utf16LeMarked(text), "\xEF\xBB\xBF" + text, ansi};
 
-    const char* const sections[] = {"Shell", "SHELL", "VEK", "vek", "Missing"};
-    const char* const keys[] = {"Source",  "SOURCE",  "Symbol1", "Symbol2",  "Symbol3",
-                                "Symbol4", "Symbol5", "Symbol6", "noequals", "Destination",
-                                "App",     "Format",  "Absent"};
-    Win32ProfileStore store(path_);
-    for (const char* section : sections) {
-        for (const char* key : keys) {
-            wchar_t expected[kMaxProfileValue + 1];
-            const DWORD length = GetPrivateProfileStringW(
-                ToWide(section).c_str(), ToWide(key).c_str(), L"<default>", expected,
-                static_cast<DWORD>(kMaxProfileValue + 1), widePath_.c_str());
-            EXPECT_EQ(store.Read(section, key, "<default>"),
-                      FromWide(std::wstring_view(expected, length)))
-                << "[" << section << "] " << key;
+    const char* const sections[] = {"Shell", "SHELL",  "VEK",      "vek",
+                                    "Other", "Spaced", " Spaced ", "Missing"};
+    const char* const keys[] = {
+        "Source",   "SOURCE", "Symbol1", "Symbol2",     "Symbol3", "Symbol4", "Symbol5", "Symbol6",
+        "noequals", "UseLog", "UseHyp",  "Destination", "App",     "Format",  "Edi",     "Absent"};
+    for (const std::string& bytes : files) {
+        WriteBytes(widePath_, bytes);
+        ProfileDocument document = LoadProfileDocument(path_);
+        for (const char* section : sections) {
+            for (const char* key : keys) {
+                wchar_t expected[kMaxProfileValue + 1];
+                const DWORD length = GetPrivateProfileStringW(
+                    ToWide(section).c_str(), ToWide(key).c_str(), L"<default>", expected,
+                    static_cast<DWORD>(kMaxProfileValue + 1), widePath_.c_str());
+                EXPECT_EQ(document.Read(section, key, "<default>"),
+                          FromWide(std::wstring_view(expected, length)))
+                    << "[" << section << "] " << key << " in " << bytes.substr(0, 3);
+            }
         }
+        // A few of them spelled out, so that the comparison cannot pass vacuously.
+        EXPECT_EQ(document.Read("Shell", "Source", ""), "C:\\My Docs\\a.v");
+        EXPECT_EQ(document.Read("Shell", "Symbol4", ""), "a=b=c");
+        EXPECT_EQ(document.Read("Shell", "Destination", "").size(), kMaxProfileValue);
+        EXPECT_EQ(document.Read("VEK", "App", ""), "C:\\Tools\\Äß\\conv.exe");
     }
-    // A few of them spelled out, so that the comparison above cannot pass vacuously.
-    EXPECT_EQ(store.Read("Shell", "Source", ""), "C:\\My Docs\\a.v");
-    EXPECT_EQ(store.Read("Shell", "Symbol1", ""), "single");
-    EXPECT_EQ(store.Read("Shell", "Symbol4", ""), "a=b=c");
-    EXPECT_EQ(store.Read("Shell", "Destination", "").size(), kMaxProfileValue);
-    EXPECT_EQ(store.Read("VEK", "App", ""), "C:\\Tools\\Ä\\conv.exe");
 }
 
-TEST_F(Win32ProfileFile, HandWrittenAnsiFileStillReadsTheSameAfterPreparing) {
-    // "ä" in the ANSI code page, as an older version or a plain editor wrote it.
-    const std::string ansi = "[Shell]\r\nSource=C:\\B\xE4r\\a.v\r\nFormat=4\r\n";
-    WriteBytes(widePath_, ansi);
-    EXPECT_EQ(Win32ProfileStore(path_).Read("Shell", "Source", ""), "C:\\Bär\\a.v");
-
-    PrepareUnicodeProfileFile(path_);
-    const std::string prepared = ReadBytes(widePath_);
-    EXPECT_TRUE(StartsWithUnicodeMark(prepared));
-    Win32ProfileStore store(path_);
-    EXPECT_EQ(store.Read("Shell", "Source", ""), "C:\\Bär\\a.v");
-    EXPECT_EQ(store.Read("Shell", "Format", ""), "4");
-
-    // Converted once: a second call leaves the file alone.
-    PrepareUnicodeProfileFile(path_);
-    EXPECT_EQ(ReadBytes(widePath_), prepared);
-
-    store.Write("Shell", "Destination", "C:\\čΩ\\a.txt");
-    EXPECT_EQ(store.Read("Shell", "Destination", ""), "C:\\čΩ\\a.txt");
-    EXPECT_EQ(store.Read("Shell", "Source", ""), "C:\\Bär\\a.v");
-}
-
-TEST_F(Win32ProfileFile, Utf8FileWithMarkKeepsItsCharacters) {
-    WriteBytes(widePath_, "\xEF\xBB\xBF[VEK]\r\nApp=C:\\Tools\\čΩ.exe\r\n");
-    const std::string before = Win32ProfileStore(path_).Read("VEK", "App", "");
-
-    PrepareUnicodeProfileFile(path_);
-    EXPECT_TRUE(StartsWithUnicodeMark(ReadBytes(widePath_)));
-    EXPECT_EQ(Win32ProfileStore(path_).Read("VEK", "App", ""), before);
-    EXPECT_EQ(before, "C:\\Tools\\čΩ.exe");
+TEST_F(Win32ProfileFile, MissingFileIsAnEmptyDocument) {
+    ProfileDocument document = LoadProfileDocument(path_);
+    EXPECT_EQ(document.Read("Shell", "Source", "missing"), "missing");
+    EXPECT_EQ(document.Serialize(), "\xFF\xFE");
 }
 
 TEST_F(Win32ProfileFile, SavedSettingsLoadBackWithEveryCharacter) {
@@ -158,12 +137,15 @@ TEST_F(Win32ProfileFile, SavedSettingsLoadBackWithEveryCharacter) {
     saved.Profiles[15].Final.Suf = ".lyx";
     saved.Profiles[16].Final.Suf = ".1";
 
-    PrepareUnicodeProfileFile(path_);
-    Win32ProfileStore store(path_);
-    SaveSettings(saved, store);
+    ProfileDocument document = LoadProfileDocument(path_);
+    SaveSettings(saved, document);
+    ASSERT_EQ(ProfileFileWriter().Save(path_, document.Serialize()), 0u);
+    EXPECT_TRUE(ReadBytes(widePath_).starts_with("\xFF\xFE"));
+    EXPECT_EQ(FilesInFolder(), 1u); // no temporary file left behind
 
+    ProfileDocument reloaded = LoadProfileDocument(path_);
     ShellSettings loaded;
-    LoadSettings(loaded, store);
+    LoadSettings(loaded, reloaded);
     EXPECT_EQ(loaded.Source, saved.Source);
     EXPECT_EQ(loaded.Symbol[2], saved.Symbol[2]);
     EXPECT_TRUE(loaded.UseSymbol[2]);
@@ -172,10 +154,95 @@ TEST_F(Win32ProfileFile, SavedSettingsLoadBackWithEveryCharacter) {
     EXPECT_EQ(loaded.Profiles[16].Final.Suf, ".1");
     ASSERT_NE(loaded.CurrentProfile(), nullptr);
     EXPECT_EQ(loaded.CurrentProfile()->Dest.Edi, "C:\\Editoren\\ω.exe");
+    // The system's own reader agrees.
+    wchar_t value[512];
+    GetPrivateProfileStringW(L"Shell", L"Source", L"", value, 512, widePath_.c_str());
+    EXPECT_EQ(FromWide(value), saved.Source);
 }
 
-// The profile functions put a bare name into the Windows directory; preparing must
-// reach the same file, or the first save would fall back to the ANSI code page.
+// A writer whose temporary file or whose replacing step fails as a full disk would.
+class FailingWriter : public ProfileFileWriter {
+  public:
+    explicit FailingWriter(bool atReplace) : atReplace_(atReplace) {}
+
+  protected:
+    bool WriteTemporary(void* file, std::string_view bytes) override {
+        if (atReplace_)
+            return ProfileFileWriter::WriteTemporary(file, bytes.substr(0, bytes.size() / 2));
+        SetLastError(ERROR_DISK_FULL);
+        return false;
+    }
+    bool ReplaceOriginal(const std::wstring& temporary, const std::wstring& original) override {
+        if (!atReplace_)
+            return ProfileFileWriter::ReplaceOriginal(temporary, original);
+        SetLastError(ERROR_SHARING_VIOLATION);
+        return false;
+    }
+
+  private:
+    bool atReplace_;
+};
+
+TEST_F(Win32ProfileFile, FailedSaveLeavesTheOriginalAsItWas) {
+    const std::string original = "[Shell]\r\nSource=keep.v\r\n[Other]\r\nx=y\r\n";
+    for (const bool atReplace : {false, true}) {
+        WriteBytes(widePath_, original);
+        FailingWriter writer(atReplace);
+        EXPECT_EQ(writer.Save(path_, Utf16LeMarked("[Shell]\r\nSource=new.v\r\n")),
+                  atReplace ? ERROR_SHARING_VIOLATION : ERROR_DISK_FULL);
+        EXPECT_EQ(ReadBytes(widePath_), original) << atReplace;
+        EXPECT_EQ(FilesInFolder(), 1u) << atReplace;
+    }
+    EXPECT_FALSE(SystemErrorText(ERROR_DISK_FULL).empty());
+    EXPECT_NE(SystemErrorText(ERROR_DISK_FULL).back(), '\n');
+}
+
+TEST_F(Win32ProfileFile, SaveIntoAPlaceThatRefusesFilesFails) {
+    // A directory standing where the file should be: nothing can replace it.
+    std::filesystem::create_directory(widePath_);
+    EXPECT_NE(ProfileFileWriter().Save(path_, "\xFF\xFE"), 0u);
+    EXPECT_TRUE(std::filesystem::is_directory(widePath_));
+    EXPECT_EQ(FilesInFolder(), 1u);
+    // A missing per-user folder is made at the first save.
+    const std::string nested = FromWide((folder_ / L"durud32" / L"my.ini").wstring());
+    EXPECT_EQ(ProfileFileWriter().Save(nested, "\xFF\xFE"), 0u);
+    EXPECT_EQ(ReadBytes(ToWide(nested)), "\xFF\xFE");
+}
+
+TEST_F(Win32ProfileFile, ProbeTellsWhatExistsAndWhatCanBeWritten) {
+    const std::string perUser = FromWide((folder_ / L"user.ini").wstring());
+    ProfileFacts facts = ProbeProfileFiles(path_, perUser);
+    EXPECT_FALSE(facts.ComputedExists);
+    EXPECT_TRUE(facts.ComputedWritable);
+    EXPECT_FALSE(facts.PerUserExists);
+
+    WriteBytes(widePath_, "x");
+    WriteBytes(ToWide(perUser), "y");
+    facts = ProbeProfileFiles(path_, perUser);
+    EXPECT_TRUE(facts.ComputedExists);
+    EXPECT_TRUE(facts.ComputedWritable);
+    EXPECT_TRUE(facts.PerUserExists);
+    EXPECT_EQ(ReadBytes(widePath_), "x"); // looking changes nothing
+    EXPECT_EQ(FilesInFolder(), 2u);
+
+    DeleteFileW(widePath_.c_str());
+    std::filesystem::create_directory(widePath_);
+    facts = ProbeProfileFiles(path_, perUser);
+    EXPECT_FALSE(facts.ComputedExists);
+    EXPECT_FALSE(facts.ComputedWritable);
+}
+
+TEST(Win32ProfilePerUser, IsNamedAfterTheRunningProgramInApplicationData) {
+    wchar_t saved[MAX_PATH] = L"";
+    const bool had = GetEnvironmentVariableW(L"APPDATA", saved, MAX_PATH) > 0;
+    SetEnvironmentVariableW(L"APPDATA", L"C:\\users\\eva\\AppData\\Roaming");
+    EXPECT_EQ(ThisProgramsPerUserProfile(),
+              "C:\\users\\eva\\AppData\\Roaming\\durud32\\unit_tests.ini");
+    SetEnvironmentVariableW(L"APPDATA", nullptr);
+    EXPECT_EQ(ThisProgramsPerUserProfile(), "");
+    SetEnvironmentVariableW(L"APPDATA", had ? saved : nullptr);
+}
+
 TEST(Win32ProfilePath, RelativePathsAreAnchoredOnceBareNamesStay) {
     wchar_t current[MAX_PATH];
     const DWORD length = GetCurrentDirectoryW(MAX_PATH, current);
@@ -188,7 +255,7 @@ TEST(Win32ProfilePath, RelativePathsAreAnchoredOnceBareNamesStay) {
         std::string expected;
     };
     const Case cases[] = {
-        {"durud32.ini", "durud32.ini"}, // the profile functions' own rule applies
+        {"durud32.ini", "durud32.ini"}, // resolved in the Windows directory instead
         {".ini", ".ini"},
         {"", ""},
         {"bin\\durud32.ini", here + "bin\\durud32.ini"},
@@ -200,27 +267,14 @@ TEST(Win32ProfilePath, RelativePathsAreAnchoredOnceBareNamesStay) {
         EXPECT_EQ(AnchorProfilePath(c.given), c.expected) << c.given;
 }
 
-TEST(Win32ProfileBareName, IsPreparedInTheWindowsDirectory) {
+// The profile functions kept a bare name in the Windows directory; so does the program.
+TEST(Win32ProfilePath, BareNameLivesInTheWindowsDirectory) {
     wchar_t windows[MAX_PATH];
     const UINT length = GetWindowsDirectoryW(windows, MAX_PATH);
     ASSERT_GT(length, 0u);
-    const std::string name = "durud32-bare-" + std::to_string(GetCurrentProcessId()) + ".ini";
-    const std::wstring file = std::wstring(windows, length) + L"\\" + ToWide(name);
-    DeleteFileW(file.c_str());
-
-    const HANDLE probe = CreateFileW(file.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
-                                     FILE_ATTRIBUTE_NORMAL, nullptr);
-    if (probe == INVALID_HANDLE_VALUE)
-        GTEST_SKIP() << "the Windows directory is not writable here";
-    CloseHandle(probe);
-    DeleteFileW(file.c_str());
-
-    PrepareUnicodeProfileFile(name);
-    EXPECT_EQ(ReadBytes(file), "\xFF\xFE");
-    Win32ProfileStore(name).Write("Shell", "Source", "čΩ.v");
-    EXPECT_EQ(Win32ProfileStore(name).Read("Shell", "Source", ""), "čΩ.v");
-    EXPECT_TRUE(StartsWithUnicodeMark(ReadBytes(file)));
-    DeleteFileW(file.c_str());
+    EXPECT_EQ(ResolveProfilePath("durud32.ini"),
+              FromWide(std::wstring(windows, length)) + "\\durud32.ini");
+    EXPECT_EQ(ResolveProfilePath("C:\\Tools\\durud32.ini"), "C:\\Tools\\durud32.ini");
 }
 
 } // namespace
