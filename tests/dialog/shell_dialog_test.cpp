@@ -3,8 +3,11 @@
 // choices through the recording chooser.
 #include "tests/dialog/dialog_test_support.h"
 
+#include "settings/profile_file_win32.h"
+
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cwchar>
 #include <fstream>
 #include <initializer_list>
@@ -484,6 +487,124 @@ TEST_F(ShellDialog, ADialogWhoseCreationFailsLeavesTheProfileFileAlone) {
         EXPECT_EQ(dlg.DoModal(), -1);
     }
     EXPECT_EQ(ReadBytes(ProfileFile()), before);
+}
+
+// ---- saving whole or not at all, and where ---------------------------------------------
+
+// A writer that fails at writing the temporary file or at putting it in place.
+class FailingWriter : public ProfileFileWriter {
+  public:
+    explicit FailingWriter(bool atReplace) : atReplace_(atReplace) {}
+
+  protected:
+    bool WriteTemporary(void* file, std::string_view bytes) override {
+        if (atReplace_)
+            return ProfileFileWriter::WriteTemporary(file, bytes);
+        SetLastError(ERROR_DISK_FULL);
+        return false;
+    }
+    bool ReplaceOriginal(const std::wstring& temporary, const std::wstring& original) override {
+        if (!atReplace_)
+            return ProfileFileWriter::ReplaceOriginal(temporary, original);
+        SetLastError(ERROR_ACCESS_DENIED);
+        return false;
+    }
+
+  private:
+    bool atReplace_;
+};
+
+class FailingSaveDlg : public TestShellDlg {
+  public:
+    bool atReplace = false;
+
+  protected:
+    unsigned long SaveProfileFile(const std::string& path, const std::string& bytes) override {
+        return FailingWriter(atReplace).Save(path, bytes);
+    }
+};
+
+TEST_F(ShellDialog, AFailedSaveLeavesTheFileAsItWasAndSaysSo) {
+    WriteProfile({{"Shell", "Source", "C:\\texte\\Buch.v"}, {"Other", "Key", "fremd"}});
+    const std::string before = ReadBytes(ProfileFile());
+    for (const bool atReplace : {false, true}) {
+        SCOPED_TRACE(atReplace ? "at the replace" : "at the write");
+        FailingSaveDlg dlg;
+        dlg.atReplace = atReplace;
+        ASSERT_TRUE(Open(dlg));
+        dlg.SetText(1035, "geändert");
+        dlg.Click(IDCANCEL);
+
+        EXPECT_EQ(ReadBytes(ProfileFile()), before);
+        EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.Path()),
+                                std::filesystem::directory_iterator()),
+                  1);
+        ASSERT_EQ(dlg.messages.size(), 1u);
+        const std::string error =
+            SystemErrorText(atReplace ? ERROR_ACCESS_DENIED : ERROR_DISK_FULL);
+        EXPECT_EQ(dlg.messages[0].text, "Die Einstellungen konnten nicht gespeichert werden:\n" +
+                                            folder.Utf8("durud32.ini") + "\n" + error);
+        EXPECT_EQ(dlg.messages[0].style, UINT(MB_ICONEXCLAMATION | MB_OK));
+    }
+}
+
+TEST_F(ShellDialog, AStartAndCloseWithoutChangesWritesNothing) {
+    // A file in UTF-8 as an editor left it: unchanged settings keep it as it is.
+    const std::string file = "\xEF\xBB\xBF; von Hand\r\n[Shell]\r\nSource=C:\\Straße.v\r\n";
+    std::ofstream(ProfileFile(), std::ios::binary) << file;
+    {
+        TestShellDlg dlg;
+        ASSERT_TRUE(Open(dlg));
+        dlg.Click(IDCANCEL);
+        EXPECT_TRUE(dlg.messages.empty());
+    }
+    const std::string saved = ReadBytes(ProfileFile());
+    EXPECT_TRUE(saved.starts_with("\xFF\xFE")) << "the first close adds the missing keys";
+    const auto stamp = std::filesystem::last_write_time(ProfileFile());
+    std::filesystem::last_write_time(ProfileFile(), stamp - std::chrono::hours(1));
+    {
+        TestShellDlg dlg;
+        ASSERT_TRUE(Open(dlg));
+        EXPECT_EQ(dlg.Text(1000), "C:\\Straße.v");
+        dlg.Click(IDCANCEL);
+    }
+    EXPECT_EQ(ReadBytes(ProfileFile()), saved);
+    EXPECT_EQ(std::filesystem::last_write_time(ProfileFile()), stamp - std::chrono::hours(1));
+}
+
+// Where the file beside the program cannot be written, the settings live per user.
+TEST_F(ShellDialog, AProfileThatCannotBeWrittenMovesToThePerUserFile) {
+    std::filesystem::create_directory(ProfileFile()); // refuses every write, even as root
+    const std::filesystem::path userData = folder.Path() / "appdata";
+    std::filesystem::create_directory(userData);
+    wchar_t saved[MAX_PATH] = L"";
+    const bool had = GetEnvironmentVariableW(L"APPDATA", saved, MAX_PATH) > 0;
+    SetEnvironmentVariableW(L"APPDATA", userData.wstring().c_str());
+    const std::filesystem::path perUser = userData / "durud32" / "dialog_tests.ini";
+    {
+        TestShellDlg dlg;
+        ASSERT_TRUE(Open(dlg));
+        dlg.SetText(1035, "pro Benutzer");
+        dlg.Click(IDCANCEL);
+        EXPECT_TRUE(dlg.messages.empty());
+    }
+    EXPECT_TRUE(std::filesystem::is_regular_file(perUser));
+    {
+        TestShellDlg dlg;
+        ASSERT_TRUE(Open(dlg));
+        EXPECT_EQ(dlg.Text(1035), "pro Benutzer");
+        dlg.Click(IDCANCEL);
+    }
+    // Once the file beside the program can be written again, it is used as before.
+    std::filesystem::remove(ProfileFile());
+    WriteProfile({{"Shell", "Symbol1", "daneben"}});
+    {
+        TestShellDlg dlg;
+        ASSERT_TRUE(Open(dlg));
+        EXPECT_EQ(dlg.Text(1035), "daneben");
+        dlg.Click(IDCANCEL);
+    }
+    SetEnvironmentVariableW(L"APPDATA", had ? saved : nullptr);
 }
 
 TEST(DialogCreation, AMissingTemplateRunsNoHookAndAnExistingOneRunsBoth) {
