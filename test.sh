@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Builds everything and runs every test: the native unit tests (plain and with
-# AddressSanitizer and UndefinedBehaviorSanitizer), then the Windows build's tests in Wine.
+# AddressSanitizer and UndefinedBehaviorSanitizer), then the Windows build's tests in Wine,
+# then each fuzz target for a few seconds on its kept corpus.
 set -euo pipefail
 cd "$(dirname "$0")"
 scripts/install-deps.sh
@@ -31,6 +32,9 @@ for preset in native native-sanitize win64; do
     total_failed=$((total_failed + failed))
     total_passed=$((total_passed + all - failed))
 done
+# The parsers' fuzz targets, briefly (scripts/fuzz-long.sh runs them long).
+scripts/fuzz-run.sh 5 || status=1
+
 echo
 echo "Total: $total_passed passed, $total_failed failed"
 exit $status

@@ -7,6 +7,7 @@ packages=(
     g++-mingw-w64-x86-64-posix                     # Windows cross compiler and windres
     wine fonts-wine                                # running the Windows programs
     xvfb xauth x11-utils imagemagick               # virtual display and screenshots
+    clang libclang-rt-14-dev                       # libFuzzer targets
 )
 
 missing=()

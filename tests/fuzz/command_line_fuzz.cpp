@@ -1,0 +1,33 @@
+// The program's own command line: the profile path and the source argument.
+#include "settings/command_line.h"
+#include "settings/profile_location.h"
+
+#include <cstdlib>
+#include <string>
+
+using namespace durud;
+
+namespace {
+void Check(bool condition) {
+    if (!condition)
+        std::abort();
+}
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    const std::string line(reinterpret_cast<const char*>(data), size);
+    const std::string profile = ComputeProfilePath(line);
+    Check(profile.size() >= 4 && profile.ends_with(".ini"));
+    Check(profile.size() <= line.size() + 11); // "durud32.ini" for an empty line
+
+    const std::string_view argument = ArgumentText(line);
+    Check(line.ends_with(argument));
+    const auto source = SourceFromArgument(argument);
+    Check(source.has_value() == !argument.empty());
+    if (source)
+        Check(source->size() <= argument.size());
+
+    const std::string perUser = PerUserProfileName(line);
+    Check(perUser.ends_with(".ini") && perUser.find_first_of("\\/") == std::string::npos);
+    return 0;
+}

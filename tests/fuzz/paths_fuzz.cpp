@@ -1,0 +1,32 @@
+// Splitting a path: the four parts put together give the path again, each as defined.
+#include "convert/paths.h"
+
+#include <cstdlib>
+#include <string>
+
+using namespace durud;
+
+namespace {
+void Check(bool condition) {
+    if (!condition)
+        std::abort();
+}
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    const std::string path(reinterpret_cast<const char*>(data), size);
+    const PathParts parts = SplitPath(path);
+    Check(parts.Drive + parts.Directory + parts.Name + parts.Extension == path);
+    Check(parts.Drive.empty() || (parts.Drive.size() == 2 && parts.Drive[1] == ':'));
+    Check(parts.Directory.empty() || parts.Directory.back() == '\\' ||
+          parts.Directory.back() == '/');
+    Check((parts.Name + parts.Extension).find_first_of("\\/") == std::string::npos);
+    Check(parts.Name.find('.') == std::string::npos);
+    Check(parts.Extension.empty() || parts.Extension.front() == '.');
+
+    Check(LowerAscii(path).size() == path.size());
+    Check(ToUnixPath(path).find('\\') == std::string::npos);
+    Check(SamePath(path, ToUnixPath(path)));
+    Check(HasBlank(path) == (path.find(' ') != std::string::npos));
+    return 0;
+}
