@@ -1,5 +1,5 @@
 // Deriving every file name from any source, destination, format and profile.
-#include "convert/derive.h"
+#include "actions/derive.h"
 
 #include <fuzzer/FuzzedDataProvider.h>
 

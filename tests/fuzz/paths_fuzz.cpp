@@ -1,5 +1,5 @@
 // Splitting a path: the four parts put together give the path again, each as defined.
-#include "convert/paths.h"
+#include "core/paths.h"
 
 #include <cstdlib>
 #include <string>

@@ -272,9 +272,9 @@ TEST(Win32ProfilePath, BareNameLivesInTheWindowsDirectory) {
     wchar_t windows[MAX_PATH];
     const UINT length = GetWindowsDirectoryW(windows, MAX_PATH);
     ASSERT_GT(length, 0u);
-    EXPECT_EQ(ResolveProfilePath("durud32.ini"),
+    EXPECT_EQ(ResolveBareProfileName("durud32.ini"),
               FromWide(std::wstring(windows, length)) + "\\durud32.ini");
-    EXPECT_EQ(ResolveProfilePath("C:\\Tools\\durud32.ini"), "C:\\Tools\\durud32.ini");
+    EXPECT_EQ(ResolveBareProfileName("C:\\Tools\\durud32.ini"), "C:\\Tools\\durud32.ini");
 }
 
 } // namespace
