@@ -7,6 +7,7 @@ namespace durud {
 namespace {
 
 constexpr std::size_t kNone = static_cast<std::size_t>(-1);
+constexpr std::uint32_t kNoValue = static_cast<std::uint32_t>(-1);
 
 bool IsBlank(char16_t c) {
     return c == u' ' || c == u'\t' || c == u'\r' || c == u'\v' || c == u'\f';
@@ -86,6 +87,7 @@ ProfileDocument::ProfileDocument(std::string_view bytes, AnsiDecoder ansi)
 // section is first asked for, so other programs' sections cost one pass and no more.
 void ProfileDocument::Parse() {
     const std::size_t size = text_.size();
+    lines_.reserve(static_cast<std::size_t>(std::count(text_.begin(), text_.end(), u'\n')) + 1);
     std::size_t current = kNone;
     for (std::size_t begin = 0; begin < size;) {
         std::size_t newline = text_.find(u'\n', begin);
@@ -94,7 +96,8 @@ void ProfileDocument::Parse() {
         if (newline != std::u16string::npos && contentEnd > begin && text_[contentEnd - 1] == u'\r')
             --contentEnd;
         const std::size_t index = lines_.size();
-        lines_.push_back({begin, contentEnd, end, kNone});
+        lines_.push_back({static_cast<std::uint32_t>(begin), static_cast<std::uint32_t>(contentEnd),
+                          static_cast<std::uint32_t>(end), kNoValue});
         begin = end;
 
         const std::u16string_view content = TrimBlanks(std::u16string_view(text_).substr(
@@ -124,6 +127,7 @@ void ProfileDocument::Index(Section& section) {
     section.Indexed = true;
     if (section.Header == kNone)
         return;
+    section.Keys.reserve(section.LastLine - section.Header);
     for (std::size_t i = section.Header + 1; i <= section.LastLine; ++i) {
         Line& line = lines_[i];
         const std::u16string_view content =
@@ -131,7 +135,7 @@ void ProfileDocument::Index(Section& section) {
         const std::size_t equals = content.find(u'=');
         if (equals == std::u16string_view::npos)
             continue; // no key: a comment, a stray word, a header without its bracket
-        line.ValueBegin = line.Begin + equals + 1;
+        line.ValueBegin = static_cast<std::uint32_t>(line.Begin + equals + 1);
         // The first of two equal keys counts.
         section.Keys.try_emplace(Folded(TrimBlanks(content.substr(0, equals))), KeyPlace{i, 0});
     }

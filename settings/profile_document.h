@@ -8,6 +8,7 @@
 #include "settings/text_encoding.h"
 
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <unordered_map>

@@ -57,22 +57,31 @@ bool FileExists(const std::wstring& path) {
     return attributes != INVALID_FILE_ATTRIBUTES && !IsDirectory(attributes);
 }
 
-bool ReadWholeFile(const std::wstring& path, std::string& bytes) {
+// 0 with the bytes, or the system's error code; a missing file is empty.
+DWORD ReadWholeFile(const std::wstring& path, std::string& bytes) {
     const HANDLE file = CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr,
                                     OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
-    if (file == INVALID_HANDLE_VALUE)
-        return false;
+    if (file == INVALID_HANDLE_VALUE) {
+        const DWORD error = GetLastError();
+        return error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND ? 0 : error;
+    }
+    DWORD error = ERROR_SUCCESS;
     LARGE_INTEGER size;
-    bool complete = GetFileSizeEx(file, &size) && size.QuadPart < (LONGLONG(1) << 31);
-    if (complete) {
+    if (!GetFileSizeEx(file, &size)) {
+        error = GetLastError();
+    } else if (size.QuadPart >= (LONGLONG(1) << 31)) {
+        error = ERROR_FILE_TOO_LARGE; // the document counts its units in 32 bits
+    } else {
         bytes.resize(static_cast<size_t>(size.QuadPart));
         DWORD read = 0;
-        complete = bytes.empty() || (ReadFile(file, bytes.data(), static_cast<DWORD>(bytes.size()),
-                                              &read, nullptr) &&
-                                     read == bytes.size());
+        if (!bytes.empty() &&
+            !ReadFile(file, bytes.data(), static_cast<DWORD>(bytes.size()), &read, nullptr))
+            error = GetLastError();
+        else if (read != bytes.size())
+            error = ERROR_READ_FAULT;
     }
     CloseHandle(file);
-    return complete;
+    return error;
 }
 
 } // namespace
@@ -105,9 +114,10 @@ std::string ResolveBareProfileName(const std::string& path) {
     return FromWide(resolved) + path;
 }
 
-ProfileDocument LoadProfileDocument(const std::string& path) {
+ProfileDocument LoadProfileDocument(const std::string& path, unsigned long& error) {
     std::string bytes;
-    if (path.empty() || !ReadWholeFile(ToWide(path), bytes))
+    error = path.empty() ? 0 : ReadWholeFile(ToWide(path), bytes);
+    if (error || bytes.empty())
         return ProfileDocument();
     return ProfileDocument(bytes, DecodeAnsiCodePage);
 }

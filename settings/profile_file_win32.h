@@ -18,8 +18,10 @@ std::string AnchorProfilePath(const std::string& path);
 // A bare name lives in the Windows directory, as the system's profile functions keep it.
 std::string ResolveBareProfileName(const std::string& path);
 
-// The document of the file; an empty one when the file is missing or cannot be read.
-ProfileDocument LoadProfileDocument(const std::string& path);
+// The document of the file; an empty one when the file is missing. `error` is 0, or the
+// system's error code when the file is there but could not be read whole: nothing may then
+// be saved over it.
+ProfileDocument LoadProfileDocument(const std::string& path, unsigned long& error);
 
 // Which of the computed file and the per-user file are there and can be written; no file
 // is changed by looking.

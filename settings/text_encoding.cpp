@@ -1,6 +1,8 @@
 #include "settings/text_encoding.h"
 
 #include <array>
+#include <bit>
+#include <cstring>
 #include <optional>
 
 namespace durud {
@@ -95,8 +97,15 @@ bool LooksLikeUnmarkedUtf16Le(std::string_view bytes) {
 
 std::u16string DecodeUtf16(std::string_view bytes, bool littleEndian) {
     std::u16string text;
-    text.reserve(bytes.size() / 2 + 1);
     size_t i = 0;
+    if (littleEndian && std::endian::native == std::endian::little) {
+        // Large files: the units are already in the machine's order.
+        text.resize(bytes.size() / 2);
+        std::memcpy(text.data(), bytes.data(), text.size() * 2);
+        i = text.size() * 2;
+    } else {
+        text.reserve(bytes.size() / 2 + 1);
+    }
     for (; i + 1 < bytes.size(); i += 2) {
         const unsigned char first = Byte(bytes, i);
         const unsigned char second = Byte(bytes, i + 1);
@@ -169,6 +178,10 @@ std::string EncodeUtf16LeMarked(std::u16string_view text) {
     std::string bytes(kUtf16LeMark);
     bytes.resize(kUtf16LeMark.size() + text.size() * 2);
     char* out = bytes.data() + kUtf16LeMark.size();
+    if (std::endian::native == std::endian::little) {
+        std::memcpy(out, text.data(), text.size() * 2);
+        return bytes;
+    }
     for (char16_t unit : text) {
         *out++ = static_cast<char>(unit & 0xFF);
         *out++ = static_cast<char>(unit >> 8);

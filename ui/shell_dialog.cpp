@@ -147,8 +147,10 @@ unsigned long CShellDlg::SaveProfileFile(const std::string& path, const std::str
 void CShellDlg::LoadProfile() {
     ResolveProfilePath();
     const ProfileFiles files = LocateProfileFiles();
-    profile_ = LoadProfileDocument(files.LoadFrom);
+    profile_ = LoadProfileDocument(files.LoadFrom, profileLoadError_);
     profileSavePath_ = files.SaveTo;
+    if (files.LoadFrom != files.SaveTo)
+        profileLoadError_ = 0; // the unreadable file is not the one saved over
     LoadSettings(settings_, profile_);
     if (auto source = SourceFromArgument(ArgumentText(ProcessCommandLine())))
         settings_.Source = *source;
@@ -159,8 +161,12 @@ void CShellDlg::SaveProfile() {
     SaveSettings(settings_, profile_);
     if (!profile_.Changed())
         return;
-    // The file is replaced whole or not at all; a failure is the one message at exit.
-    if (const unsigned long error = SaveProfileFile(profileSavePath_, profile_.Serialize()))
+    // The file is replaced whole or not at all, and never when it could not be read; a
+    // failure is the one message at exit.
+    unsigned long error = profileLoadError_;
+    if (!error)
+        error = SaveProfileFile(profileSavePath_, profile_.Serialize());
+    if (error)
         ShowMessage(
             FormatText(TextId::SettingsNotSaved, {profileSavePath_, SystemErrorText(error)}),
             MB_ICONEXCLAMATION | MB_OK);

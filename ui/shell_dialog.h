@@ -81,6 +81,7 @@ class CShellDlg : public Dialog, private UserInteraction {
     bool loaded_ = false;     // nothing is saved over the profile file unless it was loaded
     ProfileDocument profile_; // the profile file as loaded, changed by saving
     std::string profileSavePath_;
+    unsigned long profileLoadError_ = 0; // the file is there but could not be read
 };
 
 } // namespace durud::ui

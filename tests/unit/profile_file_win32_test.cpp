@@ -100,7 +100,9 @@ TEST_F(Win32ProfileFile, ReadsEveryKeyAsTheProfileFunctionDoes) {
         "noequals", "UseLog", "UseHyp",  "Destination", "App",     "Format",  "Edi",     "Absent"};
     for (const std::string& bytes : files) {
         WriteBytes(widePath_, bytes);
-        ProfileDocument document = LoadProfileDocument(path_);
+        unsigned long error = 1;
+        ProfileDocument document = LoadProfileDocument(path_, error);
+        EXPECT_EQ(error, 0u);
         for (const char* section : sections) {
             for (const char* key : keys) {
                 wchar_t expected[kMaxProfileValue + 1];
@@ -120,10 +122,22 @@ TEST_F(Win32ProfileFile, ReadsEveryKeyAsTheProfileFunctionDoes) {
     }
 }
 
-TEST_F(Win32ProfileFile, MissingFileIsAnEmptyDocument) {
-    ProfileDocument document = LoadProfileDocument(path_);
+TEST_F(Win32ProfileFile, MissingFileIsAnEmptyDocumentAnUnreadableOneAnError) {
+    unsigned long error = 1;
+    ProfileDocument document = LoadProfileDocument(path_, error);
+    EXPECT_EQ(error, 0u);
     EXPECT_EQ(document.Read("Shell", "Source", "missing"), "missing");
     EXPECT_EQ(document.Serialize(), "\xFF\xFE");
+
+    // Another program holds the file open without sharing: nothing may be saved over it.
+    WriteBytes(widePath_, "[Shell]\r\nSource=a.v\r\n");
+    const HANDLE held = CreateFileW(widePath_.c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING,
+                                    FILE_ATTRIBUTE_NORMAL, nullptr);
+    ASSERT_NE(held, INVALID_HANDLE_VALUE);
+    document = LoadProfileDocument(path_, error);
+    CloseHandle(held);
+    EXPECT_EQ(error, static_cast<unsigned long>(ERROR_SHARING_VIOLATION));
+    EXPECT_EQ(document.Read("Shell", "Source", "missing"), "missing");
 }
 
 TEST_F(Win32ProfileFile, SavedSettingsLoadBackWithEveryCharacter) {
@@ -137,13 +151,15 @@ TEST_F(Win32ProfileFile, SavedSettingsLoadBackWithEveryCharacter) {
     saved.Profiles[15].Final.Suf = ".lyx";
     saved.Profiles[16].Final.Suf = ".1";
 
-    ProfileDocument document = LoadProfileDocument(path_);
+    unsigned long error = 1;
+    ProfileDocument document = LoadProfileDocument(path_, error);
+    EXPECT_EQ(error, 0u);
     SaveSettings(saved, document);
     ASSERT_EQ(ProfileFileWriter().Save(path_, document.Serialize()), 0u);
     EXPECT_TRUE(ReadBytes(widePath_).starts_with("\xFF\xFE"));
     EXPECT_EQ(FilesInFolder(), 1u); // no temporary file left behind
 
-    ProfileDocument reloaded = LoadProfileDocument(path_);
+    ProfileDocument reloaded = LoadProfileDocument(path_, error);
     ShellSettings loaded;
     LoadSettings(loaded, reloaded);
     EXPECT_EQ(loaded.Source, saved.Source);
