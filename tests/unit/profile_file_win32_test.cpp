@@ -60,7 +60,10 @@ class Win32ProfileFile : public ::testing::Test {
 };
 
 // The document must read every value exactly as the system's key-wise profile function
-// does, whatever a hand-edited file holds and in each encoding the system reads.
+// does, whatever a hand-edited file holds and in each encoding the system reads. Two
+// differences are deliberate and tested natively: a "[]" line starts a section of its own
+// (the system adds its keys to the section before), and the 511-unit cut never splits a
+// surrogate pair.
 TEST_F(Win32ProfileFile, ReadsEveryKeyAsTheProfileFunctionDoes) {
     const std::string longQuoted = "\"" + std::string(600, 'q') + "\"";
     const std::string text = "; comment\r\n"
