@@ -10,7 +10,7 @@ namespace {
 
 // The lines of a saved file, which the program writes as UTF-16LE with byte-order mark.
 std::vector<std::wstring> SavedLines(const fs::path& path) {
-    const std::string bytes = ReadFile(path);
+    const std::string bytes = test::ReadBytes(path);
     EXPECT_TRUE(bytes.starts_with("\xFF\xFE"));
     std::wstring text(reinterpret_cast<const wchar_t*>(bytes.data() + 2), (bytes.size() - 2) / 2);
     std::vector<std::wstring> lines;
