@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
 # Installs, from Debian's packages, whatever this machine lacks to build and test durud32.
+# Further package names given as arguments are installed as well (release.sh adds its own).
 set -euo pipefail
 
 packages=(
@@ -7,6 +8,7 @@ packages=(
     g++-mingw-w64-x86-64-posix                     # Windows cross compiler and windres
     wine fonts-wine                                # running the Windows programs
     xvfb xauth x11-utils imagemagick               # virtual display and screenshots
+    "$@"
 )
 
 missing=()

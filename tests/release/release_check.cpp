@@ -67,8 +67,7 @@ bool ReadLink(const std::wstring& file, Link& link) {
 std::wstring ReadString(HKEY key, const wchar_t* name) {
     wchar_t value[1024] = L"";
     DWORD size = sizeof(value);
-    if (RegGetValueW(key, nullptr, name, RRF_RT_REG_SZ | RRF_RT_REG_EXPAND_SZ, nullptr, value,
-                     &size) != ERROR_SUCCESS)
+    if (RegGetValueW(key, nullptr, name, RRF_RT_REG_SZ, nullptr, value, &size) != ERROR_SUCCESS)
         return L"";
     return value;
 }
