@@ -83,6 +83,7 @@ win() {
     local status=0
     wine "$@" >"$work/out.txt" 2>"$work/err.txt" </dev/null || status=$?
     tr -d '\r' <"$work/out.txt"
+    ((status == 0)) || grep -v '^wine: \|^[0-9a-f]*:err:' "$work/err.txt" | tr -d '\r' >&2 || true
     return $status
 }
 windows_path() { winepath -w "$1" 2>/dev/null; }

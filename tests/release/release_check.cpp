@@ -109,13 +109,25 @@ int Entries() {
     return 0;
 }
 
+// Closes the program with "Beenden"; a message it shows instead of ending is reported.
+bool CloseShell(ShellProcess& shell) {
+    if (shell.Close())
+        return true;
+    if (HWND popup = shell.WaitForPopup(1000))
+        std::fprintf(stderr, "the program did not end; it shows: %s\n",
+                     ShellProcess::MessageText(popup).c_str());
+    else
+        std::fprintf(stderr, "the program did not end\n");
+    return false;
+}
+
 int Run(const std::filesystem::path& program) {
     ShellProcess shell;
     if (!shell.Start(program, L"", program.parent_path())) {
         std::fprintf(stderr, "the program's window did not appear\n");
         return 1;
     }
-    return shell.Close() ? 0 : 1;
+    return CloseShell(shell) ? 0 : 1;
 }
 
 int SendTo(const std::wstring& linkFile, const std::wstring& file) {
@@ -131,7 +143,7 @@ int SendTo(const std::wstring& linkFile, const std::wstring& file) {
     }
     const std::string shown = shell.Text(IDC_SOURCE);
     PrintLine("source", durud::e2e::Wide(shown));
-    const bool closed = shell.Close();
+    const bool closed = CloseShell(shell);
     return shown == Utf8(file) && closed ? 0 : 1;
 }
 
