@@ -42,6 +42,7 @@ check() {
 seconds_since() { awk -v from="$1" -v to="$(date +%s.%N)" 'BEGIN { printf "%.1f", to - from }'; }
 
 # ---- packages: the release, and the same build as a higher version ----------------------
+scripts/install-deps.sh unzip
 ./release.sh
 dist=build/release/dist
 zip_file=$(ls "$dist"/durud32-*-win64.zip)
