@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds everything and runs every test: the native unit tests (plain and with
-# AddressSanitizer and UndefinedBehaviorSanitizer), then the Windows build's tests in Wine,
-# then each fuzz target for a few seconds on its kept corpus.
+# AddressSanitizer and UndefinedBehaviorSanitizer), the Windows build's tests in Wine, each
+# fuzz target for a few seconds on its kept corpus, and the release packages installed
+# under Wine.
 set -euo pipefail
 cd "$(dirname "$0")"
 scripts/install-deps.sh
@@ -34,6 +35,18 @@ for preset in native native-sanitize win64; do
 done
 # The parsers' fuzz targets, briefly (scripts/fuzz-long.sh runs them long).
 scripts/fuzz-run.sh 5 || status=1
+
+# The release packages, installed and removed under Wine in a prefix of their own.
+log=build/test-release.log
+packaging/test-release.sh 2>&1 | tee "$log" || status=1
+summary=$(grep -E '^Release: [0-9]+ passed, [0-9]+ failed$' "$log" | tail -1)
+if [[ -z "$summary" ]]; then
+    status=1
+else
+    read -r _ passed _ failed _ <<<"$summary"
+    total_passed=$((total_passed + passed))
+    total_failed=$((total_failed + failed))
+fi
 
 echo
 echo "Total: $total_passed passed, $total_failed failed"

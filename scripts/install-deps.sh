@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
 # Installs, from Debian's packages, whatever this machine lacks to build and test durud32.
+# Further package names given as arguments are installed as well (release.sh adds its own).
 set -euo pipefail
 
 packages=(
@@ -8,6 +9,7 @@ packages=(
     wine fonts-wine                                # running the Windows programs
     xvfb xauth x11-utils imagemagick               # virtual display and screenshots
     clang libclang-rt-14-dev                       # libFuzzer targets
+    "$@"
 )
 
 missing=()
