@@ -38,7 +38,7 @@ scripts/fuzz-run.sh 5 || status=1
 
 # The release packages, installed and removed under Wine in a prefix of their own.
 log=build/test-release.log
-packaging/test-release.sh 2>&1 | tee "$log" || status=1
+packaging/test-release.sh --per-user-settings 2>&1 | tee "$log" || status=1
 summary=$(grep -E '^Release: [0-9]+ passed, [0-9]+ failed$' "$log" | tail -1)
 if [[ -z "$summary" ]]; then
     status=1

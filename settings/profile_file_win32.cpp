@@ -1,5 +1,6 @@
 #include "settings/profile_file_win32.h"
 
+#include "platform/module_path.h"
 #include "platform/wide_text.h"
 
 #include <windows.h>
@@ -29,12 +30,30 @@ bool IsDirectory(DWORD attributes) {
     return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY);
 }
 
-// A new file can be made in the folder: the temporary file of a save must fit there.
-bool FolderTakesNewFiles(const std::wstring& folder) {
-    wchar_t probe[MAX_PATH];
-    if (!GetTempFileNameW(folder.c_str(), L"dur", 0, probe))
+// Creates a new file of a name no other file has, beside `original`; its path goes to
+// `path`. A real creation, not a name lookup: Wine's GetTempFileNameW hands out a name
+// even in a folder that refuses new files, and it needs a folder shorter than MAX_PATH.
+HANDLE CreateTemporaryBeside(const std::wstring& original, DWORD flags, std::wstring& path) {
+    static unsigned counter = 0;
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        path = original + L"." + std::to_wstring(GetCurrentProcessId()) + L"-" +
+               std::to_wstring(++counter) + L".tmp";
+        const HANDLE file =
+            CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, flags, nullptr);
+        if (file != INVALID_HANDLE_VALUE || GetLastError() != ERROR_FILE_EXISTS)
+            return file;
+    }
+    return INVALID_HANDLE_VALUE;
+}
+
+// A new file can be made beside the profile file: the temporary file of a save must fit.
+bool FolderTakesNewFiles(const std::wstring& original) {
+    std::wstring probe;
+    const HANDLE file = CreateTemporaryBeside(
+        original, FILE_ATTRIBUTE_TEMPORARY | FILE_FLAG_DELETE_ON_CLOSE, probe);
+    if (file == INVALID_HANDLE_VALUE)
         return false;
-    DeleteFileW(probe);
+    CloseHandle(file);
     return true;
 }
 
@@ -49,7 +68,7 @@ bool CanWrite(const std::wstring& path) {
             return false;
         CloseHandle(file);
     }
-    return FolderTakesNewFiles(FolderOf(path));
+    return FolderTakesNewFiles(path);
 }
 
 bool FileExists(const std::wstring& path) {
@@ -104,11 +123,14 @@ std::string AnchorProfilePath(const std::string& path) {
 std::string ResolveBareProfileName(const std::string& path) {
     if (path.find_first_of("\\/:") != std::string::npos)
         return path;
-    wchar_t windows[MAX_PATH];
-    const UINT length = GetWindowsDirectoryW(windows, MAX_PATH);
-    if (length == 0 || length >= MAX_PATH)
+    const UINT size = GetWindowsDirectoryW(nullptr, 0);
+    if (size == 0)
         return path;
-    std::wstring resolved(windows, length);
+    std::wstring resolved(size, L'\0');
+    const UINT length = GetWindowsDirectoryW(resolved.data(), size);
+    if (length == 0 || length >= size)
+        return path;
+    resolved.resize(length);
     if (resolved.back() != L'\\')
         resolved += L'\\';
     return FromWide(resolved) + path;
@@ -137,18 +159,9 @@ std::string ThisProgramsPerUserProfile() {
         return {};
     std::wstring data(dataLength, L'\0');
     data.resize(GetEnvironmentVariableW(L"APPDATA", data.data(), dataLength));
-    std::wstring program(MAX_PATH, L'\0');
-    for (;;) {
-        const DWORD length =
-            GetModuleFileNameW(nullptr, program.data(), static_cast<DWORD>(program.size()));
-        if (length == 0)
-            return {};
-        if (length < program.size()) {
-            program.resize(length);
-            break;
-        }
-        program.resize(program.size() * 2);
-    }
+    const std::wstring program = ModuleFileName();
+    if (program.empty())
+        return {};
     return PerUserProfilePath(FromWide(data), FromWide(program));
 }
 
@@ -160,16 +173,10 @@ unsigned long ProfileFileWriter::Save(const std::string& path, std::string_view 
         !CreateDirectoryW(folder.c_str(), nullptr))
         return GetLastError();
 
-    wchar_t temporary[MAX_PATH];
-    if (!GetTempFileNameW(folder.c_str(), L"dur", 0, temporary))
+    std::wstring temporary;
+    const HANDLE file = CreateTemporaryBeside(original, FILE_ATTRIBUTE_NORMAL, temporary);
+    if (file == INVALID_HANDLE_VALUE)
         return GetLastError();
-    const HANDLE file = CreateFileW(temporary, GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
-                                    FILE_ATTRIBUTE_NORMAL, nullptr);
-    if (file == INVALID_HANDLE_VALUE) {
-        const DWORD error = GetLastError();
-        DeleteFileW(temporary);
-        return error;
-    }
     bool written = WriteTemporary(file, bytes) && FlushFileBuffers(file);
     DWORD error = written ? ERROR_SUCCESS : GetLastError();
     CloseHandle(file);
@@ -178,7 +185,7 @@ unsigned long ProfileFileWriter::Save(const std::string& path, std::string_view 
         error = GetLastError();
     }
     if (!written) {
-        DeleteFileW(temporary);
+        DeleteFileW(temporary.c_str());
         return error == ERROR_SUCCESS ? ERROR_WRITE_FAULT : error;
     }
     return ERROR_SUCCESS;
