@@ -2,6 +2,7 @@
 
 #include "actions/exec_error.h"
 #include "actions/program_choice.h"
+#include "actions/same_file.h"
 #include "core/format_table.h"
 #include "core/paths.h"
 #include "core/texts.h"
@@ -53,13 +54,31 @@ void RunConverter(ShellSettings& settings, UserInteraction& window, Platform& pl
         return warn(TextId::NoDestinationGiven);
     if (!platform.FileExists(settings.Source))
         return warn(TextId::SourceMissing);
-    // The converter would write its output over its own source.
-    if (SamePath(settings.Source, settings.Destination))
+    // The converter would write its output over its own source, whatever the spelling.
+    if (NameTheSameFile(settings.Source, settings.Destination, platform))
         return warn(TextId::SourceIsDestination);
 
-    const std::string head = ComposeCommandHead(settings);
+    const std::string commandLine = ComposeCommandHead(settings) + ComposeCommandTail(settings);
+    if (IsCommandLineTooLong(commandLine)) {
+        window.Ask(CommandLineTooLongText(), PromptKind::Warning);
+        return;
+    }
+
+    // The converter starts in the destination's directory: one the platform cannot start a
+    // program in is refused before anything is created or entered.
+    const std::string directory = DirectoryOfFile(settings.Destination);
+    // Resolved before it is entered: a relative one names something else from inside it.
+    const std::string fullDirectory = directory.empty() ? "" : platform.FullPath(directory);
+    if (!directory.empty()) {
+        if (!FitsAsWorkingDirectory(fullDirectory)) {
+            window.Ask(FormatText(TextId::DestinationDirectoryTooLong, {fullDirectory}),
+                       PromptKind::Error);
+            return;
+        }
+    }
 
     // Entering the directory is also what makes the converter start in it.
+    bool created = false;
     if (platform.EnterDirectory(settings.Destination) != 0) {
         const PromptAnswer answer =
             window.Ask(Text(TextId::CreateDestinationDirectory), PromptKind::ConfirmOkCancel);
@@ -69,13 +88,22 @@ void RunConverter(ShellSettings& settings, UserInteraction& window, Platform& pl
             window.Ask(Text(TextId::DirectoryNotCreated), PromptKind::Error);
             return;
         }
+        created = true;
     }
+    // A directory made for this run alone goes again when nothing was started in it.
+    const auto undoCreation = [&] {
+        if (created)
+            platform.RemoveEmptyDirectory(fullDirectory);
+    };
     if (platform.EnterDirectory(settings.Destination) != 0) {
+        undoCreation();
         window.Ask(Text(TextId::DirectoryNotEntered), PromptKind::Error);
         return;
     }
 
-    const unsigned result = platform.LaunchProgram(head + ComposeCommandTail(settings));
+    const unsigned result = platform.LaunchProgram(commandLine);
+    if (IsStartError(result))
+        undoCreation();
     if (auto text = ExecErrorText(result))
         window.Ask(*text, PromptKind::Warning);
 }

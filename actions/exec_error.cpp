@@ -1,8 +1,18 @@
 #include "actions/exec_error.h"
 
+#include "core/paths.h"
 #include "core/texts.h"
 
 namespace durud {
+
+bool IsCommandLineTooLong(const std::string& commandLine) {
+    return Utf16Length(commandLine) >= kMaxCommandLine;
+}
+
+std::string CommandLineTooLongText() {
+    // The code the platform's own refusal (ERROR_FILENAME_EXCED_RANGE) is reported with.
+    return FormatText(TextId::StartErrorHeading, {"31"}) + "\n" + Text(TextId::CommandLineTooLong);
+}
 
 bool IsStartError(unsigned startResult) {
     return startResult <= 31;

@@ -57,6 +57,15 @@ const ViewerAction kViewHyp{&S::HypFile, T::HypFileMissing};
 const ViewerAction kViewTree{&S::TreeFile, T::TreeFileMissing};
 // clang-format on
 
+// The program starts in its file's directory, unless that is too long to start a program
+// in: then it starts where the shell is.
+void EnterFilesDirectory(const std::string& file, Platform& platform) {
+    const std::string directory = DirectoryOfFile(file);
+    if (!directory.empty() && !FitsAsWorkingDirectory(platform.FullPath(directory)))
+        return;
+    platform.EnterDirectory(file);
+}
+
 void OpenWithProgram(const ProgramFileAction& action, ShellSettings& settings,
                      UserInteraction& window, Platform& platform) {
     window.ReadControls(); // a path typed into the field counts
@@ -83,7 +92,7 @@ void OpenWithProgram(const ProgramFileAction& action, ShellSettings& settings,
         if (window.Ask(Text(action.missingText), PromptKind::AskYesNo) != PromptAnswer::Yes)
             return;
     }
-    platform.EnterDirectory(file); // a directory that cannot be entered does not stop the start
+    EnterFilesDirectory(file, platform); // one that cannot be entered does not stop the start
     const bool unixPath = action.unixPathOnRequest && role && role->Unix;
     platform.LaunchProgram(OpenCommand(program, unixPath ? ToUnixPath(file) : file));
 }
@@ -102,7 +111,7 @@ void ShowSideFile(const ViewerAction& action, ShellSettings& settings, UserInter
         window.Ask(FormatText(action.missingText, {file}), PromptKind::Warning);
         return;
     }
-    platform.EnterDirectory(file);
+    EnterFilesDirectory(file, platform);
     platform.LaunchProgram(OpenCommand(settings.SourceEdi, file));
 }
 

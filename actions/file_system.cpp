@@ -22,4 +22,11 @@ int MakeDirectory(const std::string& filePath) {
     return fs::CreateOneDirectory(dir);
 }
 
+int RemoveEmptyDirectory(const std::string& directory) {
+    // A directory that is the working directory cannot be removed: go to its parent first.
+    const std::string full = fs::FullPath(directory);
+    fs::ChangeDirectory(fs::FullPath(full + "\\.."));
+    return fs::RemoveOneDirectory(full);
+}
+
 } // namespace durud

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <filesystem>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -36,6 +37,30 @@ int ChangeDirectory(const std::string& dir) {
 
 int CreateOneDirectory(const std::string& dir) {
     return mkdir(Native(dir).c_str(), 0777) == 0 ? 0 : -1;
+}
+
+int RemoveOneDirectory(const std::string& dir) {
+    return rmdir(Native(dir).c_str()) == 0 ? 0 : -1;
+}
+
+std::string FullPath(const std::string& path) {
+    std::error_code error;
+    const std::filesystem::path full = std::filesystem::absolute(Native(path), error);
+    if (error)
+        return path;
+    std::string text = full.lexically_normal().string();
+    // "a/b/" keeps its separator, as a resolved directory name does not.
+    if (text.size() > 1 && text.back() == '/')
+        text.pop_back();
+    return text;
+}
+
+std::optional<FileIdentity> IdentityOf(const std::string& path) {
+    struct stat info {};
+    if (stat(Native(path).c_str(), &info) != 0)
+        return std::nullopt;
+    return FileIdentity{static_cast<std::uint64_t>(info.st_dev),
+                        static_cast<std::uint64_t>(info.st_ino)};
 }
 
 } // namespace durud::fs

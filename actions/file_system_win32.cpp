@@ -4,6 +4,7 @@
 
 #include <cstdio>
 #include <direct.h>
+#include <windows.h>
 
 namespace durud::fs {
 
@@ -23,6 +24,41 @@ int ChangeDirectory(const std::string& dir) {
 
 int CreateOneDirectory(const std::string& dir) {
     return _wmkdir(ToWide(dir).c_str()) == 0 ? 0 : -1;
+}
+
+int RemoveOneDirectory(const std::string& dir) {
+    return _wrmdir(ToWide(dir).c_str()) == 0 ? 0 : -1;
+}
+
+std::string FullPath(const std::string& path) {
+    const std::wstring wide = ToWide(path);
+    // The first call tells the size the second one needs, terminating zero included.
+    const DWORD needed = GetFullPathNameW(wide.c_str(), 0, nullptr, nullptr);
+    if (needed == 0)
+        return path;
+    std::wstring full(needed, L'\0');
+    const DWORD length = GetFullPathNameW(wide.c_str(), needed, full.data(), nullptr);
+    if (length == 0 || length >= needed)
+        return path;
+    full.resize(length);
+    return FromWide(full);
+}
+
+std::optional<FileIdentity> IdentityOf(const std::string& path) {
+    // No access rights are needed to read the identity; directories need the backup flag.
+    const HANDLE file =
+        CreateFileW(ToWide(path).c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                    nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+    if (file == INVALID_HANDLE_VALUE)
+        return std::nullopt;
+    BY_HANDLE_FILE_INFORMATION info{};
+    const BOOL read = GetFileInformationByHandle(file, &info);
+    CloseHandle(file);
+    if (!read)
+        return std::nullopt;
+    return FileIdentity{info.dwVolumeSerialNumber,
+                        (static_cast<std::uint64_t>(info.nFileIndexHigh) << 32) |
+                            info.nFileIndexLow};
 }
 
 } // namespace durud::fs

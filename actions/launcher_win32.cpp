@@ -9,13 +9,6 @@
 
 namespace durud {
 
-namespace {
-
-// CreateProcessW's limit for the command line, terminating zero included.
-constexpr size_t kMaxCommandLine = 32767;
-
-} // namespace
-
 unsigned LaunchProgram(const std::string& commandLine) {
     const std::wstring wide = ToWide(commandLine);
     if (wide.size() >= kMaxCommandLine)

@@ -1,6 +1,9 @@
 // What the actions need of the platform: files, directories and starting programs.
 #pragma once
 
+#include "actions/file_identity.h"
+
+#include <optional>
 #include <string>
 
 namespace durud {
@@ -14,6 +17,13 @@ class Platform {
     virtual int EnterDirectory(const std::string& filePath) = 0;
     // Creates the file's directory, one level; 0 on success.
     virtual int MakeDirectory(const std::string& filePath) = 0;
+    // Removes a directory again when it is empty; 0 on success.
+    virtual int RemoveEmptyDirectory(const std::string& directory) = 0;
+    // The absolute path the platform makes of `path` (GetFullPathNameW): relative to the
+    // working directory, "." and ".." and repeated separators resolved.
+    virtual std::string FullPath(const std::string& path) = 0;
+    // Volume and index of an existing file; nothing when it is missing.
+    virtual std::optional<FileIdentity> IdentityOf(const std::string& path) = 0;
     // Starts a command line as an independent process; the start result (exec_error.h).
     virtual unsigned LaunchProgram(const std::string& commandLine) = 0;
 };

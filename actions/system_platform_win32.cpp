@@ -16,6 +16,13 @@ class Win32Platform final : public Platform {
     int MakeDirectory(const std::string& filePath) override {
         return durud::MakeDirectory(filePath);
     }
+    int RemoveEmptyDirectory(const std::string& directory) override {
+        return durud::RemoveEmptyDirectory(directory);
+    }
+    std::string FullPath(const std::string& path) override { return fs::FullPath(path); }
+    std::optional<FileIdentity> IdentityOf(const std::string& path) override {
+        return fs::IdentityOf(path);
+    }
     unsigned LaunchProgram(const std::string& commandLine) override {
         return durud::LaunchProgram(commandLine);
     }

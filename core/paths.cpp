@@ -61,10 +61,30 @@ std::string QuoteIfBlank(const std::string& path) {
 std::string DirectoryOfFile(const std::string& filePath) {
     const PathParts parts = SplitPath(filePath);
     std::string dir = parts.Drive + parts.Directory;
-    // "C:\x.txt" leaves "C:", which is that drive's current directory.
-    if (!dir.empty() && IsSeparator(dir.back()))
+    // A root stays a root: "C:" alone would be the drive's current directory.
+    const bool isRoot = parts.Directory.size() == 1;
+    if (!isRoot && !dir.empty() && IsSeparator(dir.back()))
         dir.pop_back();
     return dir;
+}
+
+size_t Utf16Length(std::string_view utf8) {
+    size_t units = 0;
+    for (const char c : utf8) {
+        const auto byte = static_cast<unsigned char>(c);
+        if ((byte & 0xC0) != 0x80)
+            ++units; // a lead byte or a single one starts a character
+        if (byte >= 0xF0)
+            ++units; // beyond the basic plane: a surrogate pair
+    }
+    return units;
+}
+
+bool FitsAsWorkingDirectory(std::string_view fullDirectory) {
+    size_t length = Utf16Length(fullDirectory);
+    if (fullDirectory.empty() || !IsSeparator(fullDirectory.back()))
+        ++length; // the separator the platform appends
+    return length <= kMaxWorkingDirectory;
 }
 
 } // namespace durud

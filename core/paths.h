@@ -29,7 +29,18 @@ bool HasBlank(std::string_view path);
 std::string QuoteIfBlank(const std::string& path);
 
 // Drive and directory of a file path, without one trailing separator; empty when the
-// path has neither.
+// path has neither. A drive's or the current drive's root keeps its separator ("C:\\",
+// "\\"): without it "C:" would name that drive's current directory.
 std::string DirectoryOfFile(const std::string& filePath);
+
+// The number of UTF-16 units of a UTF-8 text: how the platform measures a path.
+size_t Utf16Length(std::string_view utf8);
+
+// The longest working directory a program can be started in, its trailing separator
+// included: the platform's current-directory limit, MAX_PATH - 2.
+inline constexpr size_t kMaxWorkingDirectory = 258;
+// True when a full directory path (with or without its trailing separator) can be the
+// working directory of a started program.
+bool FitsAsWorkingDirectory(std::string_view fullDirectory);
 
 } // namespace durud

@@ -112,6 +112,13 @@ class TestShellDlg : public ui::CShellDlg {
         int MakeDirectory(const std::string& filePath) override {
             return durud::MakeDirectory(filePath);
         }
+        int RemoveEmptyDirectory(const std::string& directory) override {
+            return durud::RemoveEmptyDirectory(directory);
+        }
+        std::string FullPath(const std::string& path) override { return fs::FullPath(path); }
+        std::optional<FileIdentity> IdentityOf(const std::string& path) override {
+            return fs::IdentityOf(path);
+        }
         unsigned LaunchProgram(const std::string& line) override {
             owner_.launches.push_back(line);
             return owner_.launchResult;

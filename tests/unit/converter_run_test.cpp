@@ -198,13 +198,13 @@ TEST(RunConverter, FollowsTheDecisionSteps) {
           "MakeDirectory C:\\Ziel\\x.txt",
           "Prompt Error: Verzeichnis konnte nicht angelegt werden!"},
          "C:\\Tools\\conv.exe"},
-        {"directory created but still not enterable",
+        {"directory created but still not enterable: removed again",
          [](RecordingHost& h, ShellSettings&) {
              h.EnterResults = {-1, -1};
          },
          {"ReadControls", "FileExists C:\\Quelle\\x.v", "EnterDirectory C:\\Ziel\\x.txt", kQuestion,
           "MakeDirectory C:\\Ziel\\x.txt", "EnterDirectory C:\\Ziel\\x.txt",
-          "Prompt Error: Verzeichnis nicht vorhanden!?"},
+          "RemoveEmptyDirectory C:\\Ziel", "Prompt Error: Verzeichnis nicht vorhanden!?"},
          "C:\\Tools\\conv.exe"},
         {"directory created, then the converter starts",
          [](RecordingHost& h, ShellSettings&) {
@@ -212,6 +212,35 @@ TEST(RunConverter, FollowsTheDecisionSteps) {
          },
          {"ReadControls", "FileExists C:\\Quelle\\x.v", "EnterDirectory C:\\Ziel\\x.txt", kQuestion,
           "MakeDirectory C:\\Ziel\\x.txt", "EnterDirectory C:\\Ziel\\x.txt", kLaunch},
+         "C:\\Tools\\conv.exe"},
+        {"directory created, the start fails: removed again, then the failure reported",
+         [](RecordingHost& h, ShellSettings&) {
+             h.EnterResults = {-1, 0};
+             h.StartResult = 2;
+         },
+         {"ReadControls", "FileExists C:\\Quelle\\x.v", "EnterDirectory C:\\Ziel\\x.txt", kQuestion,
+          "MakeDirectory C:\\Ziel\\x.txt", "EnterDirectory C:\\Ziel\\x.txt", kLaunch,
+          "RemoveEmptyDirectory C:\\Ziel",
+          "Prompt Warning: WinExec() returned error #2!\nThe specified .EXE file was not found."},
+         "C:\\Tools\\conv.exe"},
+        {"destination is the source by another name: refused, nothing is started",
+         [](RecordingHost& h, ShellSettings&) {
+             h.ControlDestination = "C:\\QUELLE~1\\x.v";
+             h.Identities["C:\\Quelle\\x.v"] = h.Identities["C:\\QUELLE~1\\x.v"] = {3, 9};
+         },
+         {"ReadControls", "FileExists C:\\Quelle\\x.v",
+          "Prompt Warning: Quelldatei und Zieldatei sind dieselbe Datei!\n"
+          "VEK w\xC3\xBCrde die Quelldatei \xC3\xBC"
+          "berschreiben."},
+         "C:\\Tools\\conv.exe"},
+        {"a relative destination's directory is measured in full: too long, nothing done",
+         [](RecordingHost& h, ShellSettings&) {
+             h.ControlDestination = "Ziel\\x.txt";
+             h.FullPaths["Ziel"] = "C:\\" + std::string(255, 'z');
+         },
+         {"ReadControls", "FileExists C:\\Quelle\\x.v",
+          "Prompt Error: Das Ziel-Verzeichnis ist zu lang f\xC3\xBCr Windows:\nC:\\" +
+              std::string(255, 'z')},
          "C:\\Tools\\conv.exe"},
         {"directory present: entered twice, a failed start reported with its text",
          [](RecordingHost& h, ShellSettings&) { h.StartResult = 2; },
@@ -234,6 +263,77 @@ TEST(RunConverter, FollowsTheDecisionSteps) {
         RunConverter(s, host, host);
         EXPECT_EQ(host.Calls, scenario.Calls);
         EXPECT_EQ(s.ConverterApp, scenario.ConverterAfter);
+    }
+}
+
+// The converter runs in the destination's directory: one the platform cannot start a
+// program in is refused before anything is asked, created or started.
+TEST(RunConverter, DestinationDirectoriesOnBothSidesOfTheLimit) {
+    const struct {
+        const char* What;
+        std::string Directory; // the destination's, in full
+        bool Refused;
+    } cases[] = {
+        {"258 with its separator", "C:\\" + std::string(254, 'd'), false},
+        {"259 with its separator", "C:\\" + std::string(255, 'd'), true},
+        {"far beyond", "C:\\" + std::string(200, 'd') + "\\" + std::string(200, 'e'), true},
+        {"a drive's root", "C:\\", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.What);
+        ShellSettings s;
+        s.ConverterApp = "conv";
+        s.Source = "C:\\q.v";
+        s.Destination = c.Directory + (c.Directory.back() == '\\' ? "" : "\\") + "x.txt";
+        RecordingHost host(s);
+        host.ExistingFiles = {s.Source};
+        host.EnterResults = {-1}; // missing: it would be asked for
+        RunConverter(s, host, host);
+        const std::vector<std::string> refused = {
+            "ReadControls", "FileExists C:\\q.v",
+            "Prompt Error: Das Ziel-Verzeichnis ist zu lang f\xC3\xBCr Windows:\n" + c.Directory};
+        if (c.Refused)
+            EXPECT_EQ(host.Calls, refused);
+        else
+            EXPECT_EQ(host.Calls.at(2), "EnterDirectory " + s.Destination);
+    }
+}
+
+TEST(RunConverter, ACommandLineTooLongForThePlatformIsExplainedAndNothingElseHappens) {
+    // Command line: "conv -a -l -y -W -o C:\\x.txt " then the source.
+    const size_t fixed = std::string("conv -a -l -y -W -o C:\\x.txt ").size();
+    const struct {
+        const char* What;
+        size_t SourceLength; // in characters, the drive "C:\\" and ".v" included
+        std::string Filler;  // one character of the source's name
+        bool Refused;
+    } cases[] = {
+        {"one below the limit: started", 32766 - fixed, "q", false},
+        {"at the limit, terminating zero included: refused", 32767 - fixed, "q", true},
+        {"33 000 characters", 33000, "q", true},
+        // 20 000 umlauts are 40 000 bytes but fit as 20 000 characters.
+        {"umlauts count as one character each", 20000, "\xC3\xA4", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.What);
+        ShellSettings s;
+        s.ConverterApp = "conv";
+        s.Destination = "C:\\x.txt";
+        s.Source = "C:\\";
+        for (size_t i = 0; i < c.SourceLength - 5; ++i)
+            s.Source += c.Filler;
+        s.Source += ".v";
+        RecordingHost host(s);
+        host.ExistingFiles = {s.Source};
+        RunConverter(s, host, host);
+        if (c.Refused) {
+            EXPECT_EQ(host.Calls.size(), 3u);
+            EXPECT_EQ(host.Calls.back(), "Prompt Warning: WinExec() returned error #31!\n"
+                                         "Die Befehlszeile ist l\xC3\xA4nger als 32 767 Zeichen.");
+        } else {
+            ASSERT_FALSE(host.Calls.empty());
+            EXPECT_EQ(host.Calls.back().rfind("LaunchProgram conv -a", 0), 0u);
+        }
     }
 }
 

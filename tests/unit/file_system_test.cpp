@@ -139,5 +139,48 @@ TEST_F(FileSystemTest, MakeDirectoryFailsWithoutParentExistingOrWithoutDirectory
     EXPECT_NE(MakeDirectory("ziel.html"), 0);
 }
 
+TEST_F(FileSystemTest, FullPathResolvesEverySpellingToOne) {
+    const std::string full = fs::FullPath(Absolute("sub" + sep_ + "quelle.v"));
+    const std::string spellings[] = {
+        "sub/quelle.v",
+        "./sub/quelle.v",
+        "sub/./quelle.v",
+        "sub/../sub/quelle.v",
+        Absolute("sub" + sep_ + "." + sep_ + "quelle.v"),
+#ifdef _WIN32
+        "sub\\\\quelle.v", // repeated separators
+#else
+        "sub//quelle.v",
+#endif
+    };
+    for (const std::string& spelling : spellings) {
+        SCOPED_TRACE(spelling);
+        EXPECT_EQ(fs::FullPath(spelling), full);
+    }
+    EXPECT_NE(fs::FullPath("sub/fehlt.v"), full);
+}
+
+TEST_F(FileSystemTest, IdentityIsTheFilesNotTheNames) {
+    stdfs::create_hard_link(base_ / "sub" / "quelle.v", base_ / "verweis.v");
+    const auto source = fs::IdentityOf("sub/quelle.v");
+    ASSERT_TRUE(source.has_value());
+    EXPECT_EQ(fs::IdentityOf(Absolute("sub" + sep_ + "quelle.v")), source);
+    EXPECT_EQ(fs::IdentityOf("verweis.v"), source);
+    EXPECT_NE(fs::IdentityOf("leer.v"), source);
+    EXPECT_FALSE(fs::IdentityOf("sub/fehlt.v").has_value());
+}
+
+TEST_F(FileSystemTest, RemoveEmptyDirectoryLeavesItFirstAndKeepsOneWithContent) {
+    stdfs::create_directories(base_ / "neu");
+    ASSERT_EQ(EnterDirectory("neu/ziel.html"), 0); // as after a run that created it
+    EXPECT_EQ(RemoveEmptyDirectory(Absolute("neu")), 0);
+    EXPECT_FALSE(stdfs::exists(base_ / "neu"));
+    EXPECT_TRUE(IsCurrent(base_));
+
+    EXPECT_NE(RemoveEmptyDirectory("sub"), 0);
+    EXPECT_TRUE(stdfs::exists(base_ / "sub" / "quelle.v"));
+    EXPECT_NE(RemoveEmptyDirectory("fehlt"), 0);
+}
+
 } // namespace
 } // namespace durud

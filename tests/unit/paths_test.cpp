@@ -73,5 +73,61 @@ TEST(PathText, ToUnixPathAndHasBlank) {
     EXPECT_FALSE(HasBlank(""));
 }
 
+TEST(DirectoryOfFile, DropsOneSeparatorButKeepsARoot) {
+    const struct {
+        const char* Path;
+        const char* Directory;
+    } cases[] = {
+        {"C:\\Texte\\x.txt", "C:\\Texte"},
+        {"C:\\Texte\\", "C:\\Texte"},
+        {"a/b/x", "a/b"},
+        {"C:\\x.txt", "C:\\"}, // "C:" alone would be the drive's current directory
+        {"C:/x.txt", "C:/"},
+        {"\\x.txt", "\\"},
+        {"C:x.txt", "C:"}, // relative to the drive's current directory, as written
+        {"x.txt", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Path);
+        EXPECT_EQ(DirectoryOfFile(c.Path), c.Directory);
+    }
+}
+
+TEST(WorkingDirectory, CountsUtf16UnitsAndTheSeparatorAgainstTheLimit) {
+    EXPECT_EQ(Utf16Length(""), 0u);
+    EXPECT_EQ(Utf16Length("Stra\xC3\x9F"
+                          "e"),
+              6u);                                    // ß: two bytes, one unit
+    EXPECT_EQ(Utf16Length("\xE2\x82\xAC"), 1u);       // €: three bytes
+    EXPECT_EQ(Utf16Length("\xF0\x9F\x93\x84.v"), 4u); // beyond the basic plane: a pair
+
+    const std::string drive = "C:\\";
+    const struct {
+        const char* What;
+        std::string Directory;
+        bool Fits;
+    } cases[] = {
+        {"at the limit with the separator added", drive + std::string(254, 'd'), true},
+        {"one over", drive + std::string(255, 'd'), false},
+        {"at the limit with its own separator", drive + std::string(254, 'd') + "\\", true},
+        {"one over with its own separator", drive + std::string(255, 'd') + "\\", false},
+        // 254 umlauts are 508 bytes but 254 characters.
+        {"umlauts count once",
+         drive +
+             [] {
+                 std::string u;
+                 for (int i = 0; i < 254; ++i)
+                     u += "\xC3\xA4";
+                 return u;
+             }(),
+         true},
+        {"a root", "C:\\", true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.What);
+        EXPECT_EQ(FitsAsWorkingDirectory(c.Directory), c.Fits);
+    }
+}
+
 } // namespace
 } // namespace durud

@@ -9,6 +9,8 @@
 
 #include <deque>
 #include <functional>
+#include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -27,6 +29,10 @@ class RecordingHost : public UserInteraction, public Platform {
     std::vector<std::string> ExistingFiles; // FileExists answers true for these only
     std::vector<int> EnterResults;          // one per call; 0 after they run out
     std::deque<PromptAnswer> Answers;       // one per question; Ok after they run out
+    // What the platform makes of a path: the full path (the path itself when not listed)
+    // and the identity of an existing file (none when not listed). Queries, not recorded.
+    std::map<std::string, std::string> FullPaths;
+    std::map<std::string, FileIdentity> Identities;
     int MakeResult = 0;
     unsigned StartResult = kStartSucceeded;
     std::vector<std::string> Calls;
@@ -75,6 +81,20 @@ class RecordingHost : public UserInteraction, public Platform {
     int MakeDirectory(const std::string& filePath) override {
         Calls.push_back("MakeDirectory " + filePath);
         return MakeResult;
+    }
+    int RemoveEmptyDirectory(const std::string& directory) override {
+        Calls.push_back("RemoveEmptyDirectory " + directory);
+        return 0;
+    }
+    std::string FullPath(const std::string& path) override {
+        const auto full = FullPaths.find(path);
+        return full == FullPaths.end() ? path : full->second;
+    }
+    std::optional<FileIdentity> IdentityOf(const std::string& path) override {
+        const auto identity = Identities.find(path);
+        if (identity == Identities.end())
+            return std::nullopt;
+        return identity->second;
     }
     unsigned LaunchProgram(const std::string& commandLine) override {
         Calls.push_back("LaunchProgram " + commandLine);
