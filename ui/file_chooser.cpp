@@ -20,7 +20,7 @@ std::wstring FilterList(TextId filter) {
 
 ChooseResult ShowOpenDialog(HWND owner, std::string& path, const std::string& title,
                             const std::wstring& filter, const std::string& defaultExtension,
-                            std::string* unavailable) {
+                            ChooseWhat what, std::string* unavailable) {
     std::string failure;
     auto* getOpenFileName = LoadSystemFunction<decltype(GetOpenFileNameW)>(
         L"comdlg32.dll", "GetOpenFileNameW", failure);
@@ -56,8 +56,9 @@ ChooseResult ShowOpenDialog(HWND owner, std::string& path, const std::string& ti
     ofn.nMaxFile = static_cast<DWORD>(buffer.size());
     ofn.lpstrInitialDir = hasInitialDirectory ? initialDirectory.c_str() : nullptr;
     ofn.lpstrTitle = wideTitle.c_str();
-    ofn.Flags =
-        OFN_EXPLORER | OFN_HIDEREADONLY | OFN_PATHMUSTEXIST | OFN_FILEMUSTEXIST | OFN_LONGNAMES;
+    ofn.Flags = OFN_EXPLORER | OFN_HIDEREADONLY | OFN_PATHMUSTEXIST | OFN_LONGNAMES;
+    if (what == ChooseWhat::ExistingFile)
+        ofn.Flags |= OFN_FILEMUSTEXIST;
     ofn.lpstrDefExt = wideExtension.c_str();
 
     if (getOpenFileName(&ofn)) {

@@ -1,4 +1,4 @@
-// The platform's open dialog for exactly one existing file.
+// The platform's open dialog for exactly one file, existing or, where asked, yet to be made.
 #pragma once
 
 #include "core/texts.h"
@@ -15,11 +15,15 @@ std::wstring FilterList(TextId filter);
 // Unavailable: the platform's open dialog could not be loaded.
 enum class ChooseResult { Chosen, Cancelled, Failed, Unavailable };
 
+// What the chosen name must be: an existing file, or any name in an existing folder.
+enum class ChooseWhat { ExistingFile, NewOrExistingFile };
+
 // `path` holds the current value, which only steers the starting directory; on Chosen it
 // holds the chosen file's full path. On Unavailable, `unavailable` (when given) receives
 // the text that says what is missing.
 ChooseResult ShowOpenDialog(HWND owner, std::string& path, const std::string& title,
                             const std::wstring& filter, const std::string& defaultExtension,
+                            ChooseWhat what = ChooseWhat::ExistingFile,
                             std::string* unavailable = nullptr);
 
 } // namespace durud::ui

@@ -8,7 +8,6 @@
 #include "settings/command_line.h"
 #include "settings/profile_codec.h"
 #include "settings/profile_file_win32.h"
-#include "ui/file_chooser.h"
 #include "ui/format_config_dialog.h"
 #include "ui/help_page.h"
 #include "ui/info_dialog.h"
@@ -225,6 +224,23 @@ bool CShellDlg::OnButtonClicked(int id) {
     return false;
 }
 
+bool CShellDlg::OnCommand(int id, int notifyCode) {
+    if (id != IDC_SOURCE)
+        return false;
+    switch (notifyCode) {
+    case EN_CHANGE:
+        // Only what the user typed: writing the settings into the field clears the flag.
+        if (SendMessageW(Item(IDC_SOURCE), EM_GETMODIFY, 0, 0))
+            origin_.SourceEdited(GetControlText(Item(IDC_DESTINATION)));
+        return true;
+    case EN_KILLFOCUS:
+        RefreshStaleNames();
+        return true;
+    default:
+        return false;
+    }
+}
+
 bool CShellDlg::OnMessage(UINT msg, WPARAM wParam, LPARAM, INT_PTR& result) {
     switch (msg) {
     case WM_SYSCOMMAND:
@@ -268,12 +284,20 @@ void CShellDlg::UpdateNamesFromSource() {
     UpdateData(true);
     DeriveFromSource(settings_);
     UpdateData(false);
+    origin_.Remember(settings_);
 }
 
 void CShellDlg::UpdateNamesFromDestination() {
     UpdateData(true);
     DeriveFromDestination(settings_);
     UpdateData(false);
+    origin_.Remember(settings_);
+}
+
+void CShellDlg::RefreshStaleNames() {
+    UpdateData(true);
+    if (origin_.Refresh(settings_))
+        UpdateData(false);
 }
 
 void CShellDlg::UpdateProgramCaptions() {
@@ -296,9 +320,9 @@ void CShellDlg::OnFormatChanged() {
 // ---- file choosing ------------------------------------------------------------------------
 
 bool CShellDlg::ChooseFile(std::string& path, const std::string& title, const std::wstring& filter,
-                           const std::string& defaultExtension) {
+                           const std::string& defaultExtension, ChooseWhat what) {
     std::string unavailable;
-    switch (ShowOpenDialog(Handle(), path, title, filter, defaultExtension, &unavailable)) {
+    switch (ShowOpenDialog(Handle(), path, title, filter, defaultExtension, what, &unavailable)) {
     case ChooseResult::Chosen:
         return true;
     case ChooseResult::Failed:
@@ -315,21 +339,23 @@ bool CShellDlg::ChooseFile(std::string& path, const std::string& title, const st
 
 void CShellDlg::OnBrowseSource() {
     BrowseFor(settings_.Source, TextId::ChooseSourceFile, TextId::FilterVekSources, "v*",
-              &CShellDlg::UpdateNamesFromSource);
+              ChooseWhat::ExistingFile, &CShellDlg::UpdateNamesFromSource);
 }
 
 void CShellDlg::OnBrowseDestination() {
+    // The converter makes the destination: only its folder has to exist.
     BrowseFor(settings_.Destination, TextId::ChooseDestinationFile, TextId::FilterAllFiles, "*",
-              &CShellDlg::UpdateNamesFromDestination);
+              ChooseWhat::NewOrExistingFile, &CShellDlg::UpdateNamesFromDestination);
 }
 
 void CShellDlg::BrowseFor(std::string& field, TextId title, TextId filter,
-                          const std::string& defaultExtension, void (CShellDlg::*derive)()) {
+                          const std::string& defaultExtension, ChooseWhat what,
+                          void (CShellDlg::*derive)()) {
     // Pick up what the user set elsewhere first, so that writing the members back below
     // does not undo a ticked box or a typed symbol.
     UpdateData(true);
     std::string path = field;
-    if (!ChooseFile(path, Text(title), FilterList(filter), defaultExtension))
+    if (!ChooseFile(path, Text(title), FilterList(filter), defaultExtension, what))
         return;
     field = path;
     UpdateData(false); // the derivation reads the new path back from its field
@@ -340,10 +366,14 @@ void CShellDlg::BrowseFor(std::string& field, TextId title, TextId filter,
 // ---- the actions ----------------------------------------------------------------------------
 
 void CShellDlg::OnRunConverter() {
+    RefreshStaleNames();
     RunConverter(settings_, *this, System());
 }
 
 void CShellDlg::OnFileAction(FileAction action) {
+    // Every file but the source itself is named after the source.
+    if (action != FileAction::EditSource)
+        RefreshStaleNames();
     RunFileAction(action, settings_, *this, System());
 }
 
@@ -375,7 +405,8 @@ PromptAnswer CShellDlg::Ask(const std::string& text, PromptKind kind) {
 }
 
 bool CShellDlg::ChooseProgram(std::string& path, const std::string& title) {
-    return ChooseFile(path, title, FilterList(TextId::FilterPrograms), "exe");
+    return ChooseFile(path, title, FilterList(TextId::FilterPrograms), "exe",
+                      ChooseWhat::ExistingFile);
 }
 
 // ---- help and info box ----------------------------------------------------------------------

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "actions/file_actions.h"
+#include "actions/name_origin.h"
 #include "actions/platform.h"
 #include "actions/user_interaction.h"
 #include "core/shell_settings.h"
@@ -9,6 +10,7 @@
 #include "settings/profile_document.h"
 #include "settings/profile_location.h"
 #include "ui/dialog.h"
+#include "ui/file_chooser.h"
 
 #include <memory>
 #include <string>
@@ -34,7 +36,7 @@ class CShellDlg : public Dialog, private UserInteraction {
     virtual std::string ProcessCommandLine();
     // The open dialog for a file or program; true with the chosen path in `path`.
     virtual bool ChooseFile(std::string& path, const std::string& title, const std::wstring& filter,
-                            const std::string& defaultExtension);
+                            const std::string& defaultExtension, ChooseWhat what);
     bool IsCtrlHeld() override;
     virtual Platform& System() { return SystemPlatform(); }
     // Which file to load and which to save, after looking at both candidates.
@@ -47,6 +49,7 @@ class CShellDlg : public Dialog, private UserInteraction {
     bool OnInitDialog() override;
     void DoDataExchange(DataExchange& dx) override;
     bool OnButtonClicked(int id) override;
+    bool OnCommand(int id, int notifyCode) override;
     bool OnMessage(UINT msg, WPARAM wParam, LPARAM lParam, INT_PTR& result) override;
     void OnDestroy() override;
 
@@ -54,6 +57,9 @@ class CShellDlg : public Dialog, private UserInteraction {
     void ResolveProfilePath();
     void LoadProfile();
     void SaveProfile();
+
+    // Names derived from a source no longer in its field are derived again before use.
+    void RefreshStaleNames();
 
     // The command handlers.
     void OnRunConverter();
@@ -73,10 +79,12 @@ class CShellDlg : public Dialog, private UserInteraction {
 
     // A browse button: choose a file for `field`, show it, then derive from it.
     void BrowseFor(std::string& field, TextId title, TextId filter,
-                   const std::string& defaultExtension, void (CShellDlg::*derive)());
+                   const std::string& defaultExtension, ChooseWhat what,
+                   void (CShellDlg::*derive)());
     void PaintMinimisedIcon();
 
     ShellSettings settings_;
+    NameOrigin origin_; // the source the shown names were derived from
     HICON icon_ = nullptr;
     bool loaded_ = false;     // nothing is saved over the profile file unless it was loaded
     ProfileDocument profile_; // the profile file as loaded, changed by saving

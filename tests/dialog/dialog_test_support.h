@@ -45,6 +45,7 @@ class TestShellDlg : public ui::CShellDlg {
         std::string title;
         std::wstring filter;
         std::string defaultExtension;
+        ui::ChooseWhat what;
     };
     std::vector<Choice> choices;
     std::deque<std::optional<std::string>> chosen; // nullopt: the user cancels
@@ -61,8 +62,8 @@ class TestShellDlg : public ui::CShellDlg {
         return answer;
     }
     bool ChooseFile(std::string& path, const std::string& title, const std::wstring& filter,
-                    const std::string& defaultExtension) override {
-        choices.push_back({path, title, filter, defaultExtension});
+                    const std::string& defaultExtension, ui::ChooseWhat what) override {
+        choices.push_back({path, title, filter, defaultExtension, what});
         if (chosen.empty() || !chosen.front()) {
             if (!chosen.empty())
                 chosen.pop_front();

@@ -102,9 +102,11 @@ class FileChooser : public ::testing::Test {
 
     // Runs the chooser on this thread while `op` is carried out from another.
     ui::ChooseResult Choose(std::string& path, Operation& op, const char* title,
-                            const std::wstring& filter, const char* extension) {
+                            const std::wstring& filter, const char* extension,
+                            ui::ChooseWhat what = ui::ChooseWhat::ExistingFile) {
         std::thread operatorThread(Operate, GetCurrentThreadId(), std::ref(op));
-        const ui::ChooseResult result = ui::ShowOpenDialog(owner_, path, title, filter, extension);
+        const ui::ChooseResult result =
+            ui::ShowOpenDialog(owner_, path, title, filter, extension, what);
         operatorThread.join();
         return result;
     }
@@ -156,6 +158,42 @@ TEST_F(FileChooser, ConfirmingGivesTheFullPathOfTheNamedFile) {
         EXPECT_FALSE(op.stuck);
         EXPECT_EQ(result, ui::ChooseResult::Chosen);
         EXPECT_EQ(path, c.expected);
+    }
+}
+
+TEST_F(FileChooser, ANameYetToBeMadeIsTakenOnlyWhereAskedForAndOnlyInAnExistingFolder) {
+    const struct {
+        const char* what;
+        ui::ChooseWhat chooseWhat;
+        std::string typed;
+        bool taken;
+    } cases[] = {
+        {"a new file for the destination", ui::ChooseWhat::NewOrExistingFile,
+         folder.Utf8("sub\\neu.txt"), true},
+        {"a new file for a source", ui::ChooseWhat::ExistingFile, folder.Utf8("sub\\neu.txt"),
+         false},
+        {"a new file in a missing folder", ui::ChooseWhat::NewOrExistingFile,
+         folder.Utf8("fehlt\\neu.txt"), false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::string path = folder.Utf8("start.txt");
+        Operation op;
+        op.typed = c.typed;
+
+        const ui::ChooseResult result =
+            Choose(path, op, "Zieldatei wählen...", ui::FilterList(durud::TextId::FilterAllFiles),
+                   "*", c.chooseWhat);
+
+        ASSERT_TRUE(op.found) << "no open dialog appeared";
+        EXPECT_EQ(op.stuck, !c.taken) << "a refused name keeps the chooser open with a complaint";
+        if (c.taken) {
+            EXPECT_EQ(result, ui::ChooseResult::Chosen);
+            EXPECT_EQ(path, c.typed);
+        } else {
+            EXPECT_NE(result, ui::ChooseResult::Chosen);
+        }
+        EXPECT_FALSE(std::filesystem::exists(folder.Path() / "sub" / "neu.txt"));
     }
 }
 

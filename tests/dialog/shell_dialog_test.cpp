@@ -645,12 +645,15 @@ TEST_F(ShellDialog, EachChooserOpensWithItsTitleFilterAndCurrentValueAndCancelCh
         const std::vector<std::string>* filter;
         const char* extension;
         const char* current;
+        ui::ChooseWhat what; // only the destination may be a file yet to be made
     };
     const Case cases[] = {
         {IDC_BROWSE_SOURCE, false, "VEK-Quelldatei wählen...", &kVekSources, "v*",
-         "C:\\texte\\Buch.v"},
-        {IDC_BROWSE_DEST, false, "Zieldatei wählen...", &kAllFiles, "*", "C:\\texte\\Buch.txt"},
-        {IDC_EXEC_SOURCE, true, "VEK-Binary wählen...", &kPrograms, "exe", "C:\\alt\\vek.exe"},
+         "C:\\texte\\Buch.v", ui::ChooseWhat::ExistingFile},
+        {IDC_BROWSE_DEST, false, "Zieldatei wählen...", &kAllFiles, "*", "C:\\texte\\Buch.txt",
+         ui::ChooseWhat::NewOrExistingFile},
+        {IDC_EXEC_SOURCE, true, "VEK-Binary wählen...", &kPrograms, "exe", "C:\\alt\\vek.exe",
+         ui::ChooseWhat::ExistingFile},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.title);
@@ -665,6 +668,7 @@ TEST_F(ShellDialog, EachChooserOpensWithItsTitleFilterAndCurrentValueAndCancelCh
         EXPECT_EQ(FilterEntries(dlg.choices[0].filter.c_str()), *c.filter);
         EXPECT_EQ(dlg.choices[0].defaultExtension, c.extension);
         EXPECT_EQ(dlg.choices[0].current, c.current);
+        EXPECT_EQ(dlg.choices[0].what, c.what);
         EXPECT_EQ(VisibleState(dlg), before);
         EXPECT_TRUE(dlg.messages.empty());
         EXPECT_TRUE(dlg.launches.empty());
@@ -705,6 +709,58 @@ TEST_F(ShellDialog, AChosenDestinationKeepsItsOwnFolderForTheSideFiles) {
     EXPECT_EQ(dlg.Settings().LogFile, "D:\\ziel\\Ergebnis.vla");
     EXPECT_EQ(dlg.Settings().TreeFile, "D:\\ziel\\Ergebnis.vta");
     EXPECT_EQ(dlg.Text(IDC_SOURCE), "C:\\texte\\Buch.v");
+}
+
+// Typing replaces the field's text the way the keyboard does, so that the field counts it
+// as the user's change.
+void Type(TestShellDlg& dlg, int id, const std::string& text) {
+    SendMessageW(dlg.Item(id), EM_SETSEL, 0, -1);
+    SendMessageW(dlg.Item(id), EM_REPLACESEL, TRUE, reinterpret_cast<LPARAM>(ToWide(text).c_str()));
+}
+
+void LeaveField(TestShellDlg& dlg, int id) {
+    SendMessageW(dlg.Handle(), WM_COMMAND, MAKEWPARAM(id, EN_KILLFOCUS),
+                 reinterpret_cast<LPARAM>(dlg.Item(id)));
+}
+
+TEST_F(ShellDialog, ATypedSourceGetsItsOwnNamesWhenItsFieldIsLeftOrBeforeUse) {
+    std::filesystem::create_directories(folder.Path() / "neu");
+    const std::string first = folder.Utf8("alt.v"), second = folder.Utf8("neu\\b.v");
+    std::ofstream(folder.Path() / "neu" / "b.v") << "x";
+    std::ofstream(folder.Path() / "neu" / "b.vla") << "log";
+    WriteProfile({{"Shell", "Source", first},
+                  {"VEK", "App", "C:\\tools\\vek.exe"},
+                  {"VEK", "Edi", "C:\\tools\\edit.exe"}});
+    TestShellDlg dlg;
+    ASSERT_TRUE(Open(dlg));
+    ASSERT_EQ(dlg.Text(IDC_DESTINATION), folder.Utf8("alt.txt"));
+
+    // Left with another text: derived at once.
+    Type(dlg, IDC_SOURCE, second);
+    EXPECT_EQ(dlg.Text(IDC_DESTINATION), folder.Utf8("alt.txt")) << "typing alone derives nothing";
+    LeaveField(dlg, IDC_SOURCE);
+    EXPECT_EQ(dlg.Text(IDC_DESTINATION), folder.Utf8("neu\\b.txt"));
+
+    // Not left (Enter, a viewer's button): derived before the names are used.
+    Type(dlg, IDC_SOURCE, first);
+    dlg.Click(IDC_VIEW_LOG);
+    EXPECT_EQ(dlg.Text(IDC_DESTINATION), folder.Utf8("alt.txt"));
+    EXPECT_EQ(dlg.messages.size(), 1u) << "the log of alt.v does not exist";
+    Type(dlg, IDC_SOURCE, second);
+    dlg.Click(IDC_VIEW_LOG);
+    ASSERT_EQ(dlg.launches.size(), 1u);
+    EXPECT_EQ(dlg.launches[0], "C:\\tools\\edit.exe " + folder.Utf8("neu\\b.vla"));
+
+    // A destination typed after the source changed is the user's and stays.
+    const std::string third = folder.Utf8("neu\\c.v");
+    std::ofstream(folder.Path() / "neu" / "c.v") << "x";
+    Type(dlg, IDC_SOURCE, third);
+    Type(dlg, IDC_DESTINATION, folder.Utf8("eigen.txt"));
+    dlg.Click(IDC_EXEC_SOURCE);
+    ASSERT_EQ(dlg.launches.size(), 2u);
+    EXPECT_EQ(dlg.launches[1],
+              "C:\\tools\\vek.exe -a -l -y -W -o " + folder.Utf8("eigen.txt") + " " + third);
+    EXPECT_EQ(dlg.Settings().LogFile, folder.Utf8("eigen.vla"));
 }
 
 TEST_F(ShellDialog, TheConverterIsChosenWithCtrlOrWhileUnsetAndNothingStarts) {

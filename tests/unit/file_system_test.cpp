@@ -105,12 +105,11 @@ TEST_F(FileSystemTest, EnterDirectoryWithoutDirectoryStaysAndMissingOneFails) {
 }
 
 #ifdef _WIN32
-TEST_F(FileSystemTest, FileInADriveRootEntersThatDrivesCurrentDirectory) {
-    // "C:\x.txt" becomes "C:", which names the current directory when C: is current.
+TEST_F(FileSystemTest, FileInADriveRootEntersThatRootNotTheDrivesCurrentDirectory) {
     const std::string drive = Utf8(base_).substr(0, 2);
     ASSERT_EQ(drive[1], ':');
     EXPECT_EQ(EnterDirectory(drive + "\\x.txt"), 0);
-    EXPECT_TRUE(IsCurrent(base_));
+    EXPECT_TRUE(IsCurrent(FromUtf8(drive + "\\")));
 }
 #endif
 
