@@ -1,12 +1,14 @@
-// The running program's own path, however long.
+// The path of the running program, or of one of its modules, however long.
 #pragma once
 
 #include <string>
+#include <windows.h>
 
 namespace durud {
 
-std::wstring ModuleFileName();
-// The program's folder, with its trailing separator.
-std::wstring ModuleDirectory();
+// The module's full file name; the program's own for nullptr.
+std::wstring ModuleFileName(HMODULE module = nullptr);
+// The module's folder, with its trailing separator.
+std::wstring ModuleDirectory(HMODULE module = nullptr);
 
 } // namespace durud
