@@ -77,7 +77,7 @@ TEST_F(PathsEndToEnd, EverySpellingOfTheSourceAsDestinationIsRefusedAndNothingSt
     }
     shell.WaitIdle();
     EXPECT_TRUE(StandInRecords().empty());
-    EXPECT_EQ(ReadFile(source), "!begin_document\n");
+    EXPECT_EQ(durud::test::ReadBytes(source), "!begin_document\n");
 
     // Another file beside it still converts.
     shell.SetText(IDC_DESTINATION, dir + "\\Unter\\..\\\xC3\x84rger.txt");
