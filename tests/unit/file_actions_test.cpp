@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <string>
 #include <vector>
 
@@ -187,6 +189,34 @@ TEST(FileActions, YesOnTheEditQuestionStartsTheEditorOnTheMissingFile) {
 
         ASSERT_FALSE(host.Calls.empty());
         EXPECT_EQ(host.Calls.back(), std::string("LaunchProgram ") + kProgram + " " + kMissing);
+    }
+}
+
+// A program cannot be started in a directory beyond the platform's limit: every button
+// then starts its program where the shell is, without entering the file's directory.
+TEST(FileActions, AFileInADirectoryTooLongToStartInOpensFromWhereTheShellIs) {
+    for (const size_t length : {254u, 255u}) { // "C:\\" and the name: 257 or 258 characters
+        const std::string file = "C:\\" + std::string(length, 'd') + "\\datei.txt";
+        const bool enters = length == 254;
+        for (const Row& row : kRows) {
+            SCOPED_TRACE(std::string(row.name) + " " + std::to_string(length));
+            ShellSettings s = Settings();
+            RecordingHost host(s);
+            s.*row.file = file;
+            row.program(s) = kProgram;
+            host.ExistingFiles = {file};
+
+            RunFileAction(row.action, s, host, host);
+
+            const std::vector<std::string> expected = {
+                "ReadControls", "FileExists " + file, "EnterDirectory " + file,
+                std::string("LaunchProgram ") + kProgram + " " + file};
+            std::vector<std::string> calls = host.Calls;
+            if (!enters)
+                ASSERT_EQ(calls.size(), 3u);
+            EXPECT_EQ(calls.back(), expected.back());
+            EXPECT_EQ(std::count(calls.begin(), calls.end(), expected[2]), enters ? 1 : 0);
+        }
     }
 }
 
