@@ -108,6 +108,7 @@ bool CShellDlg::OnInitDialog() {
     // The derivation works on the loaded settings before the controls are filled, so that
     // each control is written once; the result is the same as deriving from the controls.
     durud::DeriveFromSource(settings_);
+    origin_.Remember(settings_);
     Dialog::OnInitDialog();
     AddInfoItemToSystemMenu(Handle());
     SendMessageW(Handle(), WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(icon_));
