@@ -39,10 +39,11 @@ if ! grep -q 'The Import Tables' <<<"$dump"; then
     exit 2
 fi
 mapfile -t imported < <(sed -n 's/^[[:space:]]*DLL Name: //p' <<<"$dump")
-mapfile -t named < <({
-    "$strings" -a "$program"
-    "$strings" -a -e l "$program"
-} | grep -ioE '[a-z0-9_.+-]+\.(dll|drv)\b' | sort -fu)
+names_in() {
+    grep -ioE '[a-z0-9_.+-]+\.(dll|drv)\b' | sort -fu
+}
+mapfile -t named < <("$strings" -a "$program" | names_in)
+mapfile -t named_wide < <("$strings" -a -e l "$program" | names_in)
 
 status=0
 for dll in "${imported[@]}"; do
@@ -53,6 +54,14 @@ for dll in "${imported[@]}"; do
 done
 for dll in "${named[@]}"; do
     if ! is_system_dll "$dll"; then
+        echo "$program names $dll, which Windows does not ship" >&2
+        status=1
+    fi
+done
+# A UTF-16 name stored right after an ASCII text reads with that text's last letter in
+# front ("ShellExecuteW" then L"shell32.dll" reads "Wshell32.dll"): without it, it counts.
+for dll in "${named_wide[@]}"; do
+    if ! is_system_dll "$dll" && ! is_system_dll "${dll:1}"; then
         echo "$program names $dll, which Windows does not ship" >&2
         status=1
     fi
