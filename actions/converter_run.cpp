@@ -69,12 +69,10 @@ void RunConverter(ShellSettings& settings, UserInteraction& window, Platform& pl
     const std::string directory = DirectoryOfFile(settings.Destination);
     // Resolved before it is entered: a relative one names something else from inside it.
     const std::string fullDirectory = directory.empty() ? "" : platform.FullPath(directory);
-    if (!directory.empty()) {
-        if (!FitsAsWorkingDirectory(fullDirectory)) {
-            window.Ask(FormatText(TextId::DestinationDirectoryTooLong, {fullDirectory}),
-                       PromptKind::Error);
-            return;
-        }
+    if (!directory.empty() && !FitsAsWorkingDirectory(fullDirectory)) {
+        window.Ask(FormatText(TextId::DestinationDirectoryTooLong, {fullDirectory}),
+                   PromptKind::Error);
+        return;
     }
 
     // Entering the directory is also what makes the converter start in it.
