@@ -153,7 +153,12 @@ texts="$profile_dir/Documents/VEK Texte"
 mkdir -p "$texts"
 printf '!begin_document\n!end_document\n' >"$texts/handbuch.v"
 source_file=$(windows_path "$texts/handbuch.v")
-((per_user)) && chattr +i "$installed_unix"
+# A file system without immutable files cannot refuse root: the per-user checks then
+# cannot be made here, and say so instead of failing.
+if ((per_user)) && ! chattr +i "$installed_unix" 2>/dev/null; then
+    echo "chattr +i is not available on this file system: per-user settings not checked"
+    per_user=0
+fi
 if ((per_user)); then
     check "installed folder is really unwritable" \
         bash -c "! touch '$installed_unix/probe' 2>/dev/null"
