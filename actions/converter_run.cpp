@@ -1,6 +1,7 @@
 #include "actions/converter_run.h"
 
 #include "actions/exec_error.h"
+#include "actions/file_actions.h"
 #include "actions/program_choice.h"
 #include "actions/same_file.h"
 #include "core/format_table.h"
@@ -38,7 +39,8 @@ std::string ComposeCommandTail(const ShellSettings& settings) {
     return "-o " + QuoteIfBlank(settings.Destination) + " " + QuoteIfBlank(settings.Source);
 }
 
-void RunConverter(ShellSettings& settings, UserInteraction& window, Platform& platform) {
+void RunConverter(ShellSettings& settings, ConverterRuns& runs, UserInteraction& window,
+                  Platform& platform) {
     window.ReadControls();
 
     // Choosing the converter never starts a conversion, whatever the chooser answers.
@@ -75,6 +77,13 @@ void RunConverter(ShellSettings& settings, UserInteraction& window, Platform& pl
         return;
     }
 
+    if (runs.IsRunning()) {
+        const std::string question =
+            FormatText(TextId::StillRunningStartAgain, {runs.LatestRunningName()});
+        if (window.Ask(question, PromptKind::AskYesNoRefuse) != PromptAnswer::Yes)
+            return;
+    }
+
     // Entering the directory is also what makes the converter start in it.
     bool created = false;
     if (platform.EnterDirectory(settings.Destination) != 0) {
@@ -99,11 +108,41 @@ void RunConverter(ShellSettings& settings, UserInteraction& window, Platform& pl
         return;
     }
 
-    const unsigned result = platform.LaunchProgram(commandLine);
-    if (IsStartError(result))
+    RunRecord record{settings.Source,  settings.Destination,    settings.LogFile,
+                     settings.UseTest, platform.FileClockNow(), RunClock::now()};
+    FollowedStart start = platform.StartFollowed(commandLine, window.RunEndReporter(runs.NextId()));
+    if (IsStartError(start.Result))
         undoCreation();
-    if (auto text = ExecErrorText(result))
+    if (auto text = ExecErrorText(start.Result)) {
         window.Ask(*text, PromptKind::Warning);
+        return;
+    }
+    if (!start.Process)
+        return; // started, but it cannot be followed: it runs on its own
+    runs.Begin(std::move(record), std::move(start.Process));
+    window.ShowRunState(runs.Title(), runs.IsRunning());
+}
+
+std::optional<RunOutcome> FinishConverterRun(ConverterRuns::Id id, std::uint32_t exitCode,
+                                             ShellSettings& settings, ConverterRuns& runs,
+                                             UserInteraction& window, Platform& platform) {
+    const std::optional<RunRecord> run = runs.End(id, exitCode, RunClock::now());
+    if (!run)
+        return std::nullopt;
+    window.ShowRunState(runs.Title(), runs.IsRunning());
+    if (exitCode == 0)
+        window.DrawAttention();
+
+    const bool written =
+        DestinationWritten(platform.LastWriteTime(run->Destination), run->StartedAt);
+    const bool logExists = exitCode != 0 && platform.FileExists(run->LogFile);
+    const RunOutcome outcome = JudgeRun(exitCode, run->TestMode, written, logExists);
+    if (auto report = ReportFor(outcome, *run, exitCode)) {
+        const PromptAnswer answer = window.Ask(report->Text, report->Kind);
+        if (outcome == RunOutcome::FailedWithLog && answer == PromptAnswer::Yes)
+            ShowLogFile(run->LogFile, settings, window, platform);
+    }
+    return outcome;
 }
 
 } // namespace durud

@@ -97,10 +97,8 @@ void OpenWithProgram(const ProgramFileAction& action, ShellSettings& settings,
     platform.LaunchProgram(OpenCommand(program, unixPath ? ToUnixPath(file) : file));
 }
 
-void ShowSideFile(const ViewerAction& action, ShellSettings& settings, UserInteraction& window,
-                  Platform& platform) {
-    window.ReadControls();
-    const std::string& file = settings.*action.file;
+void OpenInVekEditor(const std::string& file, TextId missingText, const ShellSettings& settings,
+                     UserInteraction& window, Platform& platform) {
     if (file.empty())
         return; // no source chosen yet
     if (settings.SourceEdi.empty()) {
@@ -108,14 +106,25 @@ void ShowSideFile(const ViewerAction& action, ShellSettings& settings, UserInter
         return;
     }
     if (!platform.FileExists(file)) {
-        window.Ask(FormatText(action.missingText, {file}), PromptKind::Warning);
+        window.Ask(FormatText(missingText, {file}), PromptKind::Warning);
         return;
     }
     EnterFilesDirectory(file, platform);
     platform.LaunchProgram(OpenCommand(settings.SourceEdi, file));
 }
 
+void ShowSideFile(const ViewerAction& action, ShellSettings& settings, UserInteraction& window,
+                  Platform& platform) {
+    window.ReadControls();
+    OpenInVekEditor(settings.*action.file, action.missingText, settings, window, platform);
+}
+
 } // namespace
+
+void ShowLogFile(const std::string& logFile, ShellSettings& settings, UserInteraction& window,
+                 Platform& platform) {
+    OpenInVekEditor(logFile, kViewLog.missingText, settings, window, platform);
+}
 
 std::string OpenCommand(const std::string& program, const std::string& filePath) {
     return program + " " + QuoteIfBlank(filePath);

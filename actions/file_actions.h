@@ -28,6 +28,10 @@ enum class FileAction {
 void RunFileAction(FileAction action, ShellSettings& settings, UserInteraction& window,
                    Platform& platform);
 
+// Opens a log file as the Logfile button opens the current one: in the VEK editor.
+void ShowLogFile(const std::string& logFile, ShellSettings& settings, UserInteraction& window,
+                 Platform& platform);
+
 // The command that opens a file: the program path as it is, the file quoted when it has a
 // blank.
 std::string OpenCommand(const std::string& program, const std::string& filePath);

@@ -9,7 +9,10 @@
 
 namespace durud {
 
-unsigned LaunchProgram(const std::string& commandLine) {
+namespace {
+
+// Starts the command line; the process handle is the caller's to close.
+unsigned CreateIndependentProcess(const std::string& commandLine, HANDLE& process) {
     const std::wstring wide = ToWide(commandLine);
     if (wide.size() >= kMaxCommandLine)
         return StartResultFromWin32Error(ERROR_FILENAME_EXCED_RANGE);
@@ -22,18 +25,77 @@ unsigned LaunchProgram(const std::string& commandLine) {
     startup.cb = sizeof startup;
     startup.dwFlags = STARTF_USESHOWWINDOW;
     startup.wShowWindow = SW_SHOWNORMAL;
-    PROCESS_INFORMATION process{};
+    PROCESS_INFORMATION started{};
 
     // No application name: the program is the command line's first token, searched
     // like WinExec does, and it inherits the current working directory.
     if (!CreateProcessW(nullptr, buffer.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr,
-                        &startup, &process))
+                        &startup, &started))
         return StartResultFromWin32Error(GetLastError());
-
-    // The shell never follows a started program.
-    CloseHandle(process.hThread);
-    CloseHandle(process.hProcess);
+    CloseHandle(started.hThread);
+    process = started.hProcess;
     return kStartSucceeded;
+}
+
+// A process followed by a thread-pool wait. The wait and the handle end with the object.
+class WaitedProcess final : public FollowedProcess {
+  public:
+    WaitedProcess(HANDLE process, std::function<void(std::uint32_t)> onEnd)
+        : process_(process), onEnd_(std::move(onEnd)) {}
+    ~WaitedProcess() override {
+        // Returns only once a callback already running has finished, so none outlives us.
+        if (wait_)
+            UnregisterWaitEx(wait_, INVALID_HANDLE_VALUE);
+        CloseHandle(process_);
+    }
+    WaitedProcess(const WaitedProcess&) = delete;
+    WaitedProcess& operator=(const WaitedProcess&) = delete;
+
+    bool Watch() {
+        if (RegisterWaitForSingleObject(&wait_, process_, &WaitedProcess::Ended, this, INFINITE,
+                                        WT_EXECUTEONLYONCE))
+            return true;
+        wait_ = nullptr;
+        return false;
+    }
+
+  private:
+    static void CALLBACK Ended(void* context, BOOLEAN /*timedOut*/) {
+        auto* self = static_cast<WaitedProcess*>(context);
+        DWORD code = 0;
+        if (!GetExitCodeProcess(self->process_, &code))
+            code = static_cast<DWORD>(-1);
+        if (self->onEnd_)
+            self->onEnd_(code);
+    }
+
+    HANDLE process_;
+    HANDLE wait_ = nullptr;
+    std::function<void(std::uint32_t)> onEnd_;
+};
+
+} // namespace
+
+unsigned LaunchProgram(const std::string& commandLine) {
+    HANDLE process = nullptr;
+    const unsigned result = CreateIndependentProcess(commandLine, process);
+    // The shell never follows an editor or application it started.
+    if (result == kStartSucceeded)
+        CloseHandle(process);
+    return result;
+}
+
+FollowedStart LaunchFollowed(const std::string& commandLine,
+                             std::function<void(std::uint32_t exitCode)> onEnd) {
+    FollowedStart start;
+    HANDLE process = nullptr;
+    start.Result = CreateIndependentProcess(commandLine, process);
+    if (start.Result != kStartSucceeded)
+        return start;
+    auto waited = std::make_unique<WaitedProcess>(process, std::move(onEnd));
+    if (waited->Watch())
+        start.Process = std::move(waited);
+    return start;
 }
 
 } // namespace durud

@@ -1,5 +1,6 @@
 #include "actions/platform.h"
 
+#include "actions/file_clock.h"
 #include "actions/file_system.h"
 #include "actions/launcher.h"
 
@@ -26,6 +27,14 @@ class Win32Platform final : public Platform {
     unsigned LaunchProgram(const std::string& commandLine) override {
         return durud::LaunchProgram(commandLine);
     }
+    FollowedStart StartFollowed(const std::string& commandLine,
+                                std::function<void(std::uint32_t exitCode)> onEnd) override {
+        return LaunchFollowed(commandLine, std::move(onEnd));
+    }
+    std::optional<FileStamp> LastWriteTime(const std::string& path) override {
+        return durud::LastWriteTime(path);
+    }
+    FileStamp FileClockNow() override { return durud::FileClockNow(); }
 };
 
 } // namespace

@@ -3,6 +3,8 @@
 // tests record the calls.
 #pragma once
 
+#include <cstdint>
+#include <functional>
 #include <string>
 
 namespace durud {
@@ -12,6 +14,8 @@ enum class PromptKind {
     Error,           // stop icon, OK
     ConfirmOkCancel, // question icon, OK and Cancel
     AskYesNo,        // question icon, Yes (default) and No
+    AskYesNoRefuse,  // question icon, Yes and No (default)
+    WarningYesNo,    // exclamation icon, Yes (default) and No
 };
 
 enum class PromptAnswer { Ok, Cancel, Yes, No };
@@ -26,6 +30,13 @@ class UserInteraction {
     virtual void ReadControls() = 0;          // what the user typed, into the settings
     virtual void WriteControls() = 0;         // the settings, into the controls
     virtual void UpdateProgramCaptions() = 0; // a program changed: its button shows it
+    // What a followed converter run calls when it ends, on another thread: it hands the end
+    // of run `runId` over to the window's own thread.
+    virtual std::function<void(std::uint32_t exitCode)> RunEndReporter(int runId) = 0;
+    // The window title, and whether the taskbar shows that a run is going.
+    virtual void ShowRunState(const std::string& title, bool running) = 0;
+    // A run ended well: the window asks for the user's attention when in the background.
+    virtual void DrawAttention() = 0;
 };
 
 } // namespace durud

@@ -16,6 +16,9 @@ namespace durud::ui {
 
 namespace {
 
+// Posted by a followed converter run that ended: wParam its id, lParam its exit code.
+constexpr UINT kRunEnded = WM_APP + 1;
+
 constexpr int kSymbolCheckIds[kSymbolCount] = {IDC_USE_SYMBOL1, IDC_USE_SYMBOL2, IDC_USE_SYMBOL3,
                                                IDC_USE_SYMBOL4, IDC_USE_SYMBOL5, IDC_USE_SYMBOL6};
 constexpr int kSymbolTextIds[kSymbolCount] = {IDC_SYMBOL1, IDC_SYMBOL2, IDC_SYMBOL3,
@@ -58,6 +61,10 @@ UINT MessageStyle(PromptKind kind) {
         return MB_OKCANCEL | MB_ICONQUESTION;
     case PromptKind::AskYesNo:
         return MB_YESNO | MB_ICONQUESTION;
+    case PromptKind::AskYesNoRefuse:
+        return MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON2;
+    case PromptKind::WarningYesNo:
+        return MB_YESNO | MB_ICONEXCLAMATION;
     }
     return MB_OK | MB_ICONEXCLAMATION;
 }
@@ -118,6 +125,8 @@ bool CShellDlg::OnInitDialog() {
 }
 
 void CShellDlg::OnDestroy() {
+    // The converter runs on; only the shell stops following it.
+    runs_.Abandon();
     if (loaded_)
         SaveProfile();
 }
@@ -195,6 +204,9 @@ void CShellDlg::DoDataExchange(DataExchange& dx) {
 }
 
 bool CShellDlg::OnButtonClicked(int id) {
+    // Any command ends the announcement of the last run's end.
+    if (runs_.CommandGiven())
+        ShowRunState(runs_.Title(), runs_.IsRunning());
     if (IsFormatButton(id) || id == IDC_USE_DIR) {
         OnFormatChanged();
         return true;
@@ -242,8 +254,13 @@ bool CShellDlg::OnCommand(int id, int notifyCode) {
     }
 }
 
-bool CShellDlg::OnMessage(UINT msg, WPARAM wParam, LPARAM, INT_PTR& result) {
+bool CShellDlg::OnMessage(UINT msg, WPARAM wParam, LPARAM lParam, INT_PTR& result) {
     switch (msg) {
+    case kRunEnded:
+        FinishConverterRun(static_cast<ConverterRuns::Id>(wParam),
+                           static_cast<std::uint32_t>(lParam), settings_, runs_, *this, System());
+        result = 0;
+        return true;
     case WM_SYSCOMMAND:
         // The low four bits of a system command belong to the system.
         if ((wParam & 0xFFF0) != IDM_INFOBOX)
@@ -368,7 +385,23 @@ void CShellDlg::BrowseFor(std::string& field, TextId title, TextId filter,
 
 void CShellDlg::OnRunConverter() {
     RefreshStaleNames();
-    RunConverter(settings_, *this, System());
+    RunConverter(settings_, runs_, *this, System());
+}
+
+std::function<void(std::uint32_t)> CShellDlg::RunEndReporter(int runId) {
+    HWND window = Handle();
+    return [window, runId](std::uint32_t exitCode) {
+        PostMessageW(window, kRunEnded, static_cast<WPARAM>(runId), static_cast<LPARAM>(exitCode));
+    };
+}
+
+void CShellDlg::ShowRunState(const std::string& title, bool running) {
+    SetControlText(Handle(), title);
+    taskbar_.Show(Handle(), running);
+}
+
+void CShellDlg::DrawAttention() {
+    DrawAttentionTo(Handle());
 }
 
 void CShellDlg::OnFileAction(FileAction action) {

@@ -1,6 +1,7 @@
 // The main window: the settings, their controls, and the buttons that act on them.
 #pragma once
 
+#include "actions/converter_runs.h"
 #include "actions/file_actions.h"
 #include "actions/name_origin.h"
 #include "actions/platform.h"
@@ -11,6 +12,7 @@
 #include "settings/profile_location.h"
 #include "ui/dialog.h"
 #include "ui/file_chooser.h"
+#include "ui/taskbar_progress.h"
 
 #include <memory>
 #include <string>
@@ -76,6 +78,9 @@ class CShellDlg : public Dialog, private UserInteraction {
     bool ChooseProgram(std::string& path, const std::string& title) override;
     void ReadControls() override { UpdateData(true); }
     void WriteControls() override { UpdateData(false); }
+    std::function<void(std::uint32_t exitCode)> RunEndReporter(int runId) override;
+    void ShowRunState(const std::string& title, bool running) override;
+    void DrawAttention() override;
 
     // A browse button: choose a file for `field`, show it, then derive from it.
     void BrowseFor(std::string& field, TextId title, TextId filter,
@@ -85,6 +90,8 @@ class CShellDlg : public Dialog, private UserInteraction {
 
     ShellSettings settings_;
     NameOrigin origin_; // the source the shown names were derived from
+    ConverterRuns runs_;
+    TaskbarProgress taskbar_;
     HICON icon_ = nullptr;
     bool loaded_ = false;     // nothing is saved over the profile file unless it was loaded
     ProfileDocument profile_; // the profile file as loaded, changed by saving

@@ -3,6 +3,7 @@
 // synchronously.
 #pragma once
 
+#include "actions/file_clock.h"
 #include "actions/file_system.h"
 #include "platform/wide_text.h"
 #include "resources/resource.h"
@@ -124,6 +125,18 @@ class TestShellDlg : public ui::CShellDlg {
             owner_.launches.push_back(line);
             return owner_.launchResult;
         }
+        // Recorded like any launch; nothing runs, so there is nothing to follow.
+        FollowedStart StartFollowed(const std::string& line,
+                                    std::function<void(std::uint32_t)>) override {
+            owner_.launches.push_back(line);
+            FollowedStart start;
+            start.Result = owner_.launchResult;
+            return start;
+        }
+        std::optional<FileStamp> LastWriteTime(const std::string& path) override {
+            return durud::LastWriteTime(path);
+        }
+        FileStamp FileClockNow() override { return durud::FileClockNow(); }
 
       private:
         TestShellDlg& owner_;

@@ -125,7 +125,7 @@ using test::RecordingHost;
 const char kQuestion[] = "Prompt ConfirmOkCancel: Das Ziel-Verzeichnis existiert nicht.\n"
                          "Damit VEK keinen Fehler liefert, muß es\nangelegt werden.\n"
                          "Soll es jetzt angelegt werden?";
-const char kLaunch[] = "LaunchProgram C:\\Tools\\conv.exe -a -l -y -W -o C:\\Ziel\\x.txt "
+const char kLaunch[] = "StartFollowed C:\\Tools\\conv.exe -a -l -y -W -o C:\\Ziel\\x.txt "
                        "C:\\Quelle\\x.v";
 
 struct RunScenario {
@@ -211,7 +211,8 @@ TEST(RunConverter, FollowsTheDecisionSteps) {
              h.EnterResults = {-1, 0};
          },
          {"ReadControls", "FileExists C:\\Quelle\\x.v", "EnterDirectory C:\\Ziel\\x.txt", kQuestion,
-          "MakeDirectory C:\\Ziel\\x.txt", "EnterDirectory C:\\Ziel\\x.txt", kLaunch},
+          "MakeDirectory C:\\Ziel\\x.txt", "EnterDirectory C:\\Ziel\\x.txt", kLaunch,
+          "ShowRunState VEK-Shell für Win32 – VEK läuft: x.v (running)"},
          "C:\\Tools\\conv.exe"},
         {"directory created, the start fails: removed again, then the failure reported",
          [](RecordingHost& h, ShellSettings&) {
@@ -260,7 +261,8 @@ TEST(RunConverter, FollowsTheDecisionSteps) {
         host.ExistingFiles = {"C:\\Quelle\\x.v"};
         host.Shown = [&s] { return " app=" + s.ConverterApp; };
         scenario.Setup(host, s);
-        RunConverter(s, host, host);
+        ConverterRuns runs;
+        RunConverter(s, runs, host, host);
         EXPECT_EQ(host.Calls, scenario.Calls);
         EXPECT_EQ(s.ConverterApp, scenario.ConverterAfter);
     }
@@ -288,7 +290,8 @@ TEST(RunConverter, DestinationDirectoriesOnBothSidesOfTheLimit) {
         RecordingHost host(s);
         host.ExistingFiles = {s.Source};
         host.EnterResults = {-1}; // missing: it would be asked for
-        RunConverter(s, host, host);
+        ConverterRuns runs;
+        RunConverter(s, runs, host, host);
         const std::vector<std::string> refused = {
             "ReadControls", "FileExists C:\\q.v",
             "Prompt Error: Das Ziel-Verzeichnis ist zu lang f\xC3\xBCr Windows:\n" + c.Directory};
@@ -325,14 +328,16 @@ TEST(RunConverter, ACommandLineTooLongForThePlatformIsExplainedAndNothingElseHap
         s.Source += ".v";
         RecordingHost host(s);
         host.ExistingFiles = {s.Source};
-        RunConverter(s, host, host);
+        host.Followable = false; // the start is the last step
+        ConverterRuns runs;
+        RunConverter(s, runs, host, host);
         if (c.Refused) {
             EXPECT_EQ(host.Calls.size(), 3u);
             EXPECT_EQ(host.Calls.back(), "Prompt Warning: WinExec() returned error #31!\n"
                                          "Die Befehlszeile ist l\xC3\xA4nger als 32 767 Zeichen.");
         } else {
             ASSERT_FALSE(host.Calls.empty());
-            EXPECT_EQ(host.Calls.back().rfind("LaunchProgram conv -a", 0), 0u);
+            EXPECT_EQ(host.Calls.back().rfind("StartFollowed conv -a", 0), 0u);
         }
     }
 }

@@ -10,6 +10,7 @@
 #include <deque>
 #include <functional>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -56,7 +57,8 @@ class RecordingHost : public UserInteraction, public Platform {
     }
     void UpdateProgramCaptions() override { Calls.push_back("UpdateProgramCaptions"); }
     PromptAnswer Ask(const std::string& text, PromptKind kind) override {
-        static const char* const kinds[] = {"Warning", "Error", "ConfirmOkCancel", "AskYesNo"};
+        static const char* const kinds[] = {"Warning",  "Error",          "ConfirmOkCancel",
+                                            "AskYesNo", "AskYesNoRefuse", "WarningYesNo"};
         Calls.push_back(std::string("Prompt ") + kinds[static_cast<int>(kind)] + ": " + text);
         if (Answers.empty())
             return PromptAnswer::Ok;
@@ -101,7 +103,51 @@ class RecordingHost : public UserInteraction, public Platform {
         return StartResult;
     }
 
+    // The followed runs: each start's end is reported through RunEnds[its run id].
+    std::map<int, std::function<void(std::uint32_t)>> RunEnds;
+    int NextRunId = 0;                           // the id RunEndReporter was last asked for
+    std::map<std::string, FileStamp> WriteTimes; // LastWriteTime answers these only
+    FileStamp Now = 1000;
+    bool Followable = true; // a successful start hands out a process to follow
+
+    std::vector<std::pair<int, std::uint32_t>> ReportedEnds; // what the reporters were told
+    std::function<void(std::uint32_t exitCode)> RunEndReporter(int runId) override {
+        NextRunId = runId;
+        return
+            [this, runId](std::uint32_t exitCode) { ReportedEnds.emplace_back(runId, exitCode); };
+    }
+    void ShowRunState(const std::string& title, bool running) override {
+        Calls.push_back("ShowRunState " + title + (running ? " (running)" : ""));
+    }
+    void DrawAttention() override { Calls.push_back("DrawAttention"); }
+    FollowedStart StartFollowed(const std::string& commandLine,
+                                std::function<void(std::uint32_t)> onEnd) override {
+        Calls.push_back("StartFollowed " + commandLine);
+        FollowedStart start;
+        start.Result = StartResult;
+        if (StartResult == kStartSucceeded && Followable) {
+            RunEnds[NextRunId] = std::move(onEnd);
+            start.Process = std::make_unique<Followed>(FollowedProcesses);
+        }
+        return start;
+    }
+    std::optional<FileStamp> LastWriteTime(const std::string& path) override {
+        const auto found = WriteTimes.find(path);
+        if (found == WriteTimes.end())
+            return std::nullopt;
+        return found->second;
+    }
+    FileStamp FileClockNow() override { return Now; }
+    int FollowedProcesses = 0; // handed out and not yet given back
+
   private:
+    // Counts the processes followed, so a test sees each one given back.
+    struct Followed : FollowedProcess {
+        explicit Followed(int& count) : count_(count) { ++count_; }
+        ~Followed() override { --count_; }
+        int& count_;
+    };
+
     ShellSettings& settings_;
     size_t enterCalls_ = 0;
 };

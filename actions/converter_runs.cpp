@@ -1,0 +1,99 @@
+#include "actions/converter_runs.h"
+
+#include "core/elapsed_time.h"
+#include "core/paths.h"
+#include "core/texts.h"
+
+#include <algorithm>
+
+namespace durud {
+
+bool DestinationWritten(std::optional<FileStamp> lastWrite, FileStamp startedAt) {
+    return lastWrite && *lastWrite > startedAt;
+}
+
+RunOutcome JudgeRun(std::uint32_t exitCode, bool testMode, bool destinationWritten,
+                    bool logExists) {
+    if (exitCode != 0)
+        return logExists ? RunOutcome::FailedWithLog : RunOutcome::Failed;
+    // In Testmodus the converter writes no destination on purpose.
+    if (!testMode && !destinationWritten)
+        return RunOutcome::NoDestination;
+    return RunOutcome::Done;
+}
+
+std::optional<RunReport> ReportFor(RunOutcome outcome, const RunRecord& run,
+                                   std::uint32_t exitCode) {
+    // Windows keeps exit codes unsigned; programs mean them signed ("-1", not 4294967295).
+    const std::string code = std::to_string(static_cast<std::int32_t>(exitCode));
+    switch (outcome) {
+    case RunOutcome::Done:
+        return std::nullopt;
+    case RunOutcome::NoDestination:
+        return RunReport{FormatText(TextId::NoDestinationWritten, {run.Destination}),
+                         PromptKind::Warning};
+    case RunOutcome::Failed:
+        return RunReport{FormatText(TextId::ConverterFailed, {RunName(run.Source), code}),
+                         PromptKind::Warning};
+    case RunOutcome::FailedWithLog:
+        return RunReport{FormatText(TextId::ConverterFailed, {RunName(run.Source), code}) +
+                             Text(TextId::AskShowLog),
+                         PromptKind::WarningYesNo};
+    }
+    return std::nullopt;
+}
+
+std::string RunName(const std::string& source) {
+    const PathParts parts = SplitPath(source);
+    return parts.Name + parts.Extension;
+}
+
+ConverterRuns::Id ConverterRuns::Begin(RunRecord record, std::unique_ptr<FollowedProcess> process) {
+    const Id id = nextId_++;
+    running_.push_back({id, std::move(record), std::move(process)});
+    finished_.reset();
+    return id;
+}
+
+std::string ConverterRuns::LatestRunningName() const {
+    return running_.empty() ? std::string() : RunName(running_.back().record.Source);
+}
+
+std::optional<RunRecord> ConverterRuns::End(Id id, std::uint32_t exitCode,
+                                            RunClock::time_point now) {
+    const auto run = std::find_if(running_.begin(), running_.end(),
+                                  [id](const Running& candidate) { return candidate.id == id; });
+    if (run == running_.end())
+        return std::nullopt;
+    RunRecord record = std::move(run->record);
+    running_.erase(run); // the wait ends, the handle closes
+    if (exitCode == 0) {
+        finished_ =
+            Finished{RunName(record.Source),
+                     std::chrono::duration_cast<std::chrono::milliseconds>(now - record.Started)};
+    } else {
+        finished_.reset(); // the message says how it ended
+    }
+    return record;
+}
+
+bool ConverterRuns::CommandGiven() {
+    const bool announced = finished_ && running_.empty();
+    finished_.reset();
+    return announced;
+}
+
+void ConverterRuns::Abandon() {
+    running_.clear();
+}
+
+std::string ConverterRuns::Title() const {
+    if (!running_.empty())
+        return FormatText(TextId::RunningTitle, {LatestRunningName()});
+    if (finished_)
+        return FormatText(TextId::FinishedTitle,
+                          {finished_->name, FormatElapsed(finished_->elapsed)});
+    return Text(TextId::MainTitle);
+}
+
+} // namespace durud

@@ -1,0 +1,89 @@
+// The converter runs the shell follows: what each was started with, how it ended, what the
+// window title says meanwhile, and the message that reports the end.
+#pragma once
+
+#include "actions/platform.h"
+#include "actions/user_interaction.h"
+
+#include <chrono>
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace durud {
+
+using RunClock = std::chrono::steady_clock;
+
+// A run's files and Testmodus as they were at its start: the fields may change meanwhile.
+struct RunRecord {
+    std::string Source;
+    std::string Destination;
+    std::string LogFile;
+    bool TestMode = false;
+    FileStamp StartedAt = 0;      // file clock: was the destination written since?
+    RunClock::time_point Started; // steady clock: how long did it take?
+};
+
+enum class RunOutcome {
+    Done,          // exit code 0 and the destination written (or Testmodus on)
+    NoDestination, // exit code 0, Testmodus off, the destination missing or not written
+    Failed,        // another exit code, no log file to offer
+    FailedWithLog, // another exit code; the log file exists and is offered
+};
+
+// Written during the run: it exists and its last write comes after the start.
+bool DestinationWritten(std::optional<FileStamp> lastWrite, FileStamp startedAt);
+
+RunOutcome JudgeRun(std::uint32_t exitCode, bool testMode, bool destinationWritten, bool logExists);
+
+// The message that reports an ended run; nothing for a run that went well.
+struct RunReport {
+    std::string Text;
+    PromptKind Kind;
+};
+std::optional<RunReport> ReportFor(RunOutcome outcome, const RunRecord& run,
+                                   std::uint32_t exitCode);
+
+// The name a run goes by: the source's file name ("handbuch.v").
+std::string RunName(const std::string& source);
+
+class ConverterRuns {
+  public:
+    using Id = int;
+
+    // The id the next run gets from Begin.
+    Id NextId() const { return nextId_; }
+    // A run started; it is followed through `process` until it ends.
+    Id Begin(RunRecord record, std::unique_ptr<FollowedProcess> process);
+    bool IsRunning() const { return !running_.empty(); }
+    // The name of the run started last of those still going; empty when none is.
+    std::string LatestRunningName() const;
+    // Run `id` ended: it is no longer followed. Its record, unless it is not one of ours.
+    // A run that ended with exit code 0 is announced in the title until the next command.
+    std::optional<RunRecord> End(Id id, std::uint32_t exitCode, RunClock::time_point now);
+    // Stops following every run (the shell closes); the programs run on.
+    void Abandon();
+    // The user gave a command: the last run's end is no longer announced. True when that
+    // changes the title.
+    bool CommandGiven();
+
+    std::string Title() const;
+
+  private:
+    struct Running {
+        Id id;
+        RunRecord record;
+        std::unique_ptr<FollowedProcess> process;
+    };
+    struct Finished {
+        std::string name;
+        std::chrono::milliseconds elapsed;
+    };
+    std::vector<Running> running_;
+    std::optional<Finished> finished_;
+    Id nextId_ = 1;
+};
+
+} // namespace durud

@@ -1,0 +1,316 @@
+// Following a converter run: the elapsed-time form, how a run's end is judged and reported,
+// the window title meanwhile, and a second start while one is going.
+#include "actions/converter_run.h"
+#include "actions/converter_runs.h"
+#include "core/elapsed_time.h"
+#include "tests/unit/recording_host.h"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace durud {
+namespace {
+
+using namespace std::chrono_literals;
+using test::RecordingHost;
+
+TEST(FormatElapsed, ChangesFormAtTheRoundedBoundaries) {
+    const struct {
+        std::chrono::milliseconds elapsed;
+        const char* expected;
+    } cases[] = {
+        {0ms, "0,0 s"},           {-20ms, "0,0 s"},           {49ms, "0,0 s"},
+        {50ms, "0,1 s"},          {400ms, "0,4 s"},           {2149ms, "2,1 s"},
+        {12000ms, "12,0 s"},      {59949ms, "59,9 s"},        {59950ms, "1:00 min"},
+        {60000ms, "1:00 min"},    {65000ms, "1:05 min"},      {599499ms, "9:59 min"},
+        {600000ms, "10:00 min"},  {3599499ms, "59:59 min"},   {3599500ms, "1:00:00 h"},
+        {3723000ms, "1:02:03 h"}, {36000000ms, "10:00:00 h"}, {360000000ms, "100:00:00 h"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(FormatElapsed(c.elapsed), c.expected) << c.elapsed.count() << " ms";
+}
+
+// A run of "C:\Texte\handbuch.v" to "C:\Out\handbuch.html", started at file time 1000, in a
+// shell whose VEK editor is "C:\Edit\ed.exe".
+struct Finish {
+    const char* name;
+    std::uint32_t exitCode;
+    bool testMode;
+    std::optional<FileStamp> destinationWritten;
+    bool logExists;
+    std::vector<PromptAnswer> answers;
+    std::optional<RunOutcome> outcome;
+    std::vector<std::string> calls; // after the title
+};
+
+const char kDestination[] = "C:\\Out\\handbuch.html";
+const char kLog[] = "C:\\Out\\handbuch.ulh";
+const char kFinished[] = "ShowRunState VEK-Shell für Win32 – fertig: handbuch.v (0,0 s)";
+const char kPlain[] = "ShowRunState VEK-Shell für Win32";
+const char kFailed[] = "VEK hat handbuch.v mit Fehlercode 3 beendet.";
+
+TEST(FinishConverterRun, JudgesAndReportsEachOutcome) {
+    const std::string noDestination =
+        std::string("Prompt Warning: VEK ist fertig, hat aber keine Zieldatei geschrieben:\n") +
+        kDestination;
+    const std::string logQuestion =
+        std::string("Prompt WarningYesNo: ") + kFailed + "\n\nLogfile anzeigen?";
+    const Finish cases[] = {
+        {"written after the start",
+         0,
+         false,
+         1001,
+         false,
+         {},
+         RunOutcome::Done,
+         {kFinished, "DrawAttention"}},
+        {"missing",
+         0,
+         false,
+         std::nullopt,
+         false,
+         {},
+         RunOutcome::NoDestination,
+         {kFinished, "DrawAttention", noDestination}},
+        {"not modified since the start",
+         0,
+         false,
+         1000,
+         false,
+         {},
+         RunOutcome::NoDestination,
+         {kFinished, "DrawAttention", noDestination}},
+        {"older than the start",
+         0,
+         false,
+         12,
+         true,
+         {},
+         RunOutcome::NoDestination,
+         {kFinished, "DrawAttention", noDestination}},
+        {"Testmodus writes no destination",
+         0,
+         true,
+         std::nullopt,
+         false,
+         {},
+         RunOutcome::Done,
+         {kFinished, "DrawAttention"}},
+        {"failed, no log",
+         3,
+         false,
+         1001,
+         false,
+         {},
+         RunOutcome::Failed,
+         {kPlain, std::string("FileExists ") + kLog, std::string("Prompt Warning: ") + kFailed}},
+        {"failed in Testmodus",
+         3,
+         true,
+         std::nullopt,
+         false,
+         {},
+         RunOutcome::Failed,
+         {kPlain, std::string("FileExists ") + kLog, std::string("Prompt Warning: ") + kFailed}},
+        {"failed, log declined",
+         3,
+         false,
+         std::nullopt,
+         true,
+         {PromptAnswer::No},
+         RunOutcome::FailedWithLog,
+         {kPlain, std::string("FileExists ") + kLog, logQuestion}},
+        {"failed, log shown in the VEK editor",
+         3,
+         false,
+         std::nullopt,
+         true,
+         {PromptAnswer::Yes},
+         RunOutcome::FailedWithLog,
+         {kPlain, std::string("FileExists ") + kLog, logQuestion, std::string("FileExists ") + kLog,
+          std::string("EnterDirectory ") + kLog,
+          std::string("LaunchProgram C:\\Edit\\ed.exe ") + kLog}},
+        {"negative exit code",
+         0xFFFFFFFFu,
+         false,
+         1001,
+         false,
+         {},
+         RunOutcome::Failed,
+         {kPlain, std::string("FileExists ") + kLog,
+          "Prompt Warning: VEK hat handbuch.v mit Fehlercode -1 beendet."}},
+    };
+    for (const Finish& c : cases) {
+        SCOPED_TRACE(c.name);
+        ShellSettings s;
+        s.SourceEdi = "C:\\Edit\\ed.exe";
+        RecordingHost host(s);
+        host.Answers.assign(c.answers.begin(), c.answers.end());
+        if (c.destinationWritten)
+            host.WriteTimes[kDestination] = *c.destinationWritten;
+        if (c.logExists)
+            host.ExistingFiles = {kLog};
+        ConverterRuns runs;
+        RunRecord record{"C:\\Texte\\handbuch.v", kDestination, kLog, c.testMode, 1000,
+                         RunClock::now() + 1h}; // a clock ahead reads as 0,0 s
+        const ConverterRuns::Id id = runs.Begin(record, nullptr);
+
+        EXPECT_EQ(FinishConverterRun(id, c.exitCode, s, runs, host, host), c.outcome);
+        EXPECT_EQ(host.Calls, c.calls);
+        EXPECT_FALSE(runs.IsRunning());
+    }
+}
+
+TEST(FinishConverterRun, OpensTheLogAsTheLogfileButtonDoes) {
+    // No VEK editor set: the same report as the button gives.
+    ShellSettings s;
+    RecordingHost host(s);
+    host.ExistingFiles = {kLog};
+    host.Answers = {PromptAnswer::Yes};
+    ConverterRuns runs;
+    const auto id =
+        runs.Begin({"C:\\Texte\\handbuch.v", kDestination, kLog, false, 0, {}}, nullptr);
+    FinishConverterRun(id, 1, s, runs, host, host);
+    ASSERT_FALSE(host.Calls.empty());
+    EXPECT_EQ(host.Calls.back(), "Prompt Warning: Kein Editor für VEK-Dateien gesetzt!\nKlicken "
+                                 "Sie (mit gedrückter Strg-Taste)\nauf die obere rechte "
+                                 "Schaltfläche und\nwählen Sie einen Editor aus.");
+}
+
+TEST(FinishConverterRun, AnEndThatIsNotFollowedChangesNothing) {
+    ShellSettings s;
+    RecordingHost host(s);
+    ConverterRuns runs;
+    const auto id = runs.Begin({"C:\\a.v", "C:\\a.txt", "C:\\a.ula", false, 0, {}}, nullptr);
+    EXPECT_EQ(FinishConverterRun(id + 1, 0, s, runs, host, host), std::nullopt);
+    EXPECT_TRUE(host.Calls.empty());
+    EXPECT_TRUE(runs.IsRunning());
+}
+
+TEST(ConverterRuns, TitleFollowsTheRunsAndTheNextCommand) {
+    ShellSettings s;
+    RecordingHost host(s);
+    ConverterRuns runs;
+    EXPECT_EQ(runs.Title(), "VEK-Shell für Win32");
+    EXPECT_FALSE(runs.CommandGiven());
+
+    const auto start = RunClock::now();
+    const auto first = runs.Begin({"C:\\T\\eins.v", "", "", false, 0, start},
+                                  host.StartFollowed("a", nullptr).Process);
+    const auto second = runs.Begin({"D:\\zwei.v", "", "", false, 0, start},
+                                   host.StartFollowed("b", nullptr).Process);
+    EXPECT_EQ(host.FollowedProcesses, 2);
+    EXPECT_EQ(runs.Title(), "VEK-Shell für Win32 – VEK läuft: zwei.v");
+    EXPECT_FALSE(runs.CommandGiven()); // a running title stays
+
+    // The later run ends first: the earlier one is still going.
+    ASSERT_TRUE(runs.End(second, 0, start + 2149ms));
+    EXPECT_EQ(host.FollowedProcesses, 1);
+    EXPECT_EQ(runs.Title(), "VEK-Shell für Win32 – VEK läuft: eins.v");
+    EXPECT_FALSE(runs.End(second, 0, start)); // told twice: once is enough
+
+    ASSERT_TRUE(runs.End(first, 0, start + 65s));
+    EXPECT_EQ(host.FollowedProcesses, 0);
+    EXPECT_EQ(runs.Title(), "VEK-Shell für Win32 – fertig: eins.v (1:05 min)");
+    EXPECT_TRUE(runs.CommandGiven());
+    EXPECT_EQ(runs.Title(), "VEK-Shell für Win32");
+
+    // A failed run is not announced as finished; its message tells.
+    const auto third = runs.Begin({"C:\\drei.v", "", "", false, 0, start}, nullptr);
+    runs.End(third, 2, start + 1s);
+    EXPECT_EQ(runs.Title(), "VEK-Shell für Win32");
+}
+
+TEST(ConverterRuns, ClosingStopsFollowingEveryRun) {
+    ShellSettings s;
+    RecordingHost host(s);
+    ConverterRuns runs;
+    runs.Begin({"C:\\a.v", "", "", false, 0, {}}, host.StartFollowed("a", nullptr).Process);
+    runs.Begin({"C:\\b.v", "", "", false, 0, {}}, host.StartFollowed("b", nullptr).Process);
+    runs.Abandon();
+    EXPECT_EQ(host.FollowedProcesses, 0);
+    EXPECT_FALSE(runs.IsRunning());
+}
+
+// A shell with a converter, a source and a destination that pass every check.
+struct RunFixture {
+    ShellSettings s;
+    RecordingHost host{s};
+    ConverterRuns runs;
+    RunFixture() {
+        s.ConverterApp = "C:\\conv.exe";
+        s.Source = "C:\\Texte\\handbuch.v";
+        s.Destination = "C:\\Out\\handbuch.txt";
+        s.LogFile = "C:\\Out\\handbuch.ula";
+        host.ExistingFiles = {s.Source};
+    }
+    void Exec() {
+        host.Calls.clear();
+        RunConverter(s, runs, host, host);
+    }
+};
+
+TEST(RunConverter, AsksBeforeASecondStartWhileARunIsGoing) {
+    const std::string question = "Prompt AskYesNoRefuse: VEK läuft noch (handbuch.v).\nTrotzdem "
+                                 "noch einmal starten?";
+    RunFixture f;
+    f.Exec();
+    ASSERT_TRUE(f.runs.IsRunning());
+    EXPECT_EQ(f.host.FollowedProcesses, 1);
+
+    f.host.Answers = {PromptAnswer::No};
+    f.Exec();
+    EXPECT_EQ(f.host.Calls,
+              (std::vector<std::string>{"ReadControls", "FileExists " + f.s.Source, question}));
+    EXPECT_EQ(f.host.FollowedProcesses, 1);
+
+    f.host.Answers = {PromptAnswer::Yes};
+    f.Exec();
+    ASSERT_GE(f.host.Calls.size(), 4u);
+    EXPECT_EQ(f.host.Calls[2], question);
+    EXPECT_EQ(f.host.Calls.back(),
+              "ShowRunState VEK-Shell für Win32 – VEK läuft: handbuch.v (running)");
+    EXPECT_EQ(f.host.FollowedProcesses, 2);
+}
+
+TEST(RunConverter, TheEndReportsTheFilesAsTheyWereAtTheStart) {
+    RunFixture f;
+    f.s.UseTest = false;
+    f.host.Now = 5000;
+    f.Exec();
+    const int id = f.host.NextRunId;
+    // The user moves on while the converter runs.
+    f.s.Source = "C:\\Anders\\neu.v";
+    f.s.Destination = "C:\\Anders\\neu.txt";
+    f.s.LogFile = "C:\\Anders\\neu.ula";
+    f.s.UseTest = true;
+    f.host.WriteTimes["C:\\Anders\\neu.txt"] = 9000;
+    f.host.WriteTimes["C:\\Out\\handbuch.txt"] = 5000; // not written since the start
+    f.host.Calls.clear();
+
+    f.host.RunEnds[id](0); // as the wait does; the window then hands it on
+    EXPECT_EQ(f.host.ReportedEnds, (std::vector<std::pair<int, std::uint32_t>>{{id, 0u}}));
+    EXPECT_EQ(FinishConverterRun(id, 0, f.s, f.runs, f.host, f.host), RunOutcome::NoDestination);
+    ASSERT_FALSE(f.host.Calls.empty());
+    EXPECT_EQ(f.host.Calls.front(),
+              "ShowRunState VEK-Shell für Win32 – fertig: handbuch.v (0,0 s)");
+    EXPECT_EQ(f.host.Calls.back(), "Prompt Warning: VEK ist fertig, hat aber keine Zieldatei "
+                                   "geschrieben:\nC:\\Out\\handbuch.txt");
+    EXPECT_EQ(f.host.FollowedProcesses, 0);
+}
+
+TEST(RunConverter, AStartThatCannotBeFollowedStartsAsBefore) {
+    RunFixture f;
+    f.host.Followable = false;
+    f.Exec();
+    EXPECT_EQ(
+        f.host.Calls.back(),
+        "StartFollowed C:\\conv.exe -a -l -y -W -o C:\\Out\\handbuch.txt C:\\Texte\\handbuch.v");
+    EXPECT_FALSE(f.runs.IsRunning());
+}
+
+} // namespace
+} // namespace durud
