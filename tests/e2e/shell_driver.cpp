@@ -88,6 +88,57 @@ bool ShellProcess::StartCommandLine(const std::wstring& commandLine,
     return true;
 }
 
+std::string ShellProcess::Title() const {
+    const int length = GetWindowTextLengthW(window_);
+    std::wstring text(static_cast<size_t>(length) + 1, L'\0');
+    text.resize(static_cast<size_t>(GetWindowTextW(window_, text.data(), length + 1)));
+    return Utf8(text);
+}
+
+bool ShellProcess::WaitForTitle(const std::function<bool(const std::string&)>& ready,
+                                int timeoutMs) const {
+    return WaitUntil([&] { return ready(Title()); }, timeoutMs);
+}
+
+DWORD ShellProcess::HandleCount() const {
+    DWORD count = 0;
+    if (GetProcessHandleCount(process_.hProcess, &count) && count > 0)
+        return count;
+    // Wine answers 0 above; its list of every handle in the system names their owners.
+    struct Entry {
+        ULONG ownerProcessId;
+        BYTE objectType;
+        BYTE flags;
+        USHORT value;
+        PVOID object;
+        ULONG access;
+    };
+    struct List {
+        ULONG count;
+        Entry entries[1];
+    };
+    using Query = LONG(WINAPI*)(ULONG, PVOID, ULONG, PULONG);
+    const auto query = reinterpret_cast<Query>(reinterpret_cast<void*>(
+        GetProcAddress(GetModuleHandleW(L"ntdll.dll"), "NtQuerySystemInformation")));
+    constexpr ULONG kSystemHandleInformation = 16;
+    std::vector<unsigned char> buffer(1 << 20);
+    ULONG needed = 0;
+    while (query && query(kSystemHandleInformation, buffer.data(),
+                          static_cast<ULONG>(buffer.size()), &needed) != 0) {
+        if (buffer.size() >= (64u << 20))
+            return 0;
+        buffer.resize(buffer.size() * 2);
+    }
+    if (!query)
+        return 0;
+    const auto* list = reinterpret_cast<const List*>(buffer.data());
+    for (ULONG i = 0; i < list->count; ++i) {
+        if (list->entries[i].ownerProcessId == process_.dwProcessId)
+            ++count;
+    }
+    return count;
+}
+
 std::string ShellProcess::Text(int id) const {
     HWND control = GetDlgItem(window_, id);
     const auto length = SendMessageW(control, WM_GETTEXTLENGTH, 0, 0);

@@ -5,6 +5,7 @@
 #include "platform/wide_text.h"
 
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <windows.h>
 
@@ -26,6 +27,13 @@ class ShellProcess {
                           const std::filesystem::path& workingDirectory);
 
     HWND MainWindow() const { return window_; }
+    // The main window's title.
+    std::string Title() const;
+    // Waits until the title satisfies `ready`; false on timeout.
+    bool WaitForTitle(const std::function<bool(const std::string&)>& ready,
+                      int timeoutMs = 10000) const;
+    // How many handles the program holds open.
+    DWORD HandleCount() const;
     std::string Text(int id) const;
     void SetText(int id, const std::string& text) const;
     bool IsChecked(int id) const;

@@ -1,17 +1,97 @@
 // Stands in for the converter, an editor or an application: records the command line it
-// was given and the directory it started in, then ends. The record goes to the file named
-// by DURUD_STAND_IN_LOG, one block per start.
+// was given and the directory it started in. The record goes to the file named by
+// DURUD_STAND_IN_LOG, one block per start.
+//
+// Started as a converter (its command line has "-o <destination>"), it behaves as the file
+// "stand_in.control" beside it says, one "key=value" a line:
+//   release=<path>  keep running until that file exists
+//   millis=<n>      then keep running n milliseconds more
+//   write=0         leave the destination alone (by default it is written)
+//   exit=<n>        end with exit code n (default 0)
+// and adds "end=<n>" to its record when it ends. Without the file it writes the
+// destination and ends with 0, as a converter that did its work.
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <windows.h>
 
-static std::string Utf8(const wchar_t* text) {
+#include <shellapi.h> // needs windows.h first
+
+namespace {
+
+std::string Utf8(const wchar_t* text) {
     const int length = WideCharToMultiByte(CP_UTF8, 0, text, -1, nullptr, 0, nullptr, nullptr);
     std::string result(static_cast<size_t>(length > 0 ? length - 1 : 0), '\0');
     WideCharToMultiByte(CP_UTF8, 0, text, -1, result.data(), length, nullptr, nullptr);
     return result;
 }
+
+std::wstring Wide(const std::string& text) {
+    const int length = MultiByteToWideChar(CP_UTF8, 0, text.c_str(), -1, nullptr, 0);
+    std::wstring result(static_cast<size_t>(length > 0 ? length - 1 : 0), L'\0');
+    MultiByteToWideChar(CP_UTF8, 0, text.c_str(), -1, result.data(), length);
+    return result;
+}
+
+struct Control {
+    std::wstring release;
+    unsigned long millis = 0;
+    bool write = true;
+    int exitCode = 0;
+};
+
+Control ReadControl() {
+    wchar_t self[32768] = L"";
+    GetModuleFileNameW(nullptr, self, 32768);
+    std::wstring path = self;
+    path.erase(path.find_last_of(L"\\/") + 1);
+    Control control;
+    std::ifstream in(std::filesystem::path(path + L"stand_in.control"));
+    std::string line;
+    while (std::getline(in, line)) {
+        if (!line.empty() && line.back() == '\r')
+            line.pop_back();
+        const size_t equals = line.find('=');
+        if (equals == std::string::npos)
+            continue;
+        const std::string key = line.substr(0, equals);
+        const std::string value = line.substr(equals + 1);
+        if (key == "release")
+            control.release = Wide(value);
+        else if (key == "millis")
+            control.millis = std::stoul(value);
+        else if (key == "write")
+            control.write = value != "0";
+        else if (key == "exit")
+            control.exitCode = std::stoi(value);
+    }
+    return control;
+}
+
+// The path after "-o", as the converter reads it; empty when there is none.
+std::wstring DestinationArgument() {
+    int count = 0;
+    wchar_t** arguments = CommandLineToArgvW(GetCommandLineW(), &count);
+    std::wstring destination;
+    for (int i = 1; arguments && i + 1 < count; ++i) {
+        if (std::wstring(arguments[i]) == L"-o")
+            destination = arguments[i + 1];
+    }
+    LocalFree(arguments);
+    return destination;
+}
+
+void Append(const wchar_t* logPath, const std::string& text) {
+    FILE* log = _wfopen(logPath, L"ab");
+    if (!log)
+        return;
+    std::fputs(text.c_str(), log);
+    std::fclose(log);
+}
+
+} // namespace
 
 int wmain() {
     const wchar_t* logPath = _wgetenv(L"DURUD_STAND_IN_LOG");
@@ -19,10 +99,21 @@ int wmain() {
         return 1;
     wchar_t directory[32768] = L"";
     GetCurrentDirectoryW(32768, directory);
-    FILE* log = _wfopen(logPath, L"ab");
-    if (!log)
-        return 1;
-    std::fprintf(log, "cmd=%s\ncwd=%s\n", Utf8(GetCommandLineW()).c_str(), Utf8(directory).c_str());
-    std::fclose(log);
-    return 0;
+    Append(logPath, "cmd=" + Utf8(GetCommandLineW()) + "\ncwd=" + Utf8(directory) + "\n");
+
+    const std::wstring destination = DestinationArgument();
+    if (destination.empty())
+        return 0; // an editor or application
+    const Control control = ReadControl();
+    // Waits on a state the test sets; the limit only ends a stand-in that was forgotten.
+    for (int i = 0; !control.release.empty() && i < 6000; ++i) {
+        if (GetFileAttributesW(control.release.c_str()) != INVALID_FILE_ATTRIBUTES)
+            break;
+        Sleep(10);
+    }
+    Sleep(control.millis);
+    if (control.write)
+        std::ofstream(std::filesystem::path(destination), std::ios::binary) << "converted\n";
+    Append(logPath, "end=" + std::to_string(control.exitCode) + "\n");
+    return control.exitCode;
 }

@@ -1,0 +1,285 @@
+// End to end: the shell follows the converter it started. The stand-in converter runs until
+// the test releases it, ends with the exit code it is given and writes the destination or
+// not; the test watches the title, the messages and the handles of durud32.exe.
+#include "resources/resource.h"
+#include "tests/e2e/e2e_fixture.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <regex>
+
+using namespace durud::e2e;
+
+namespace {
+
+const std::string kPlainTitle = "VEK-Shell f\xC3\xBCr Win32";
+const std::string kRunningTitle = kPlainTitle + " \xE2\x80\x93 VEK l\xC3\xA4uft: handbuch.v";
+
+bool IsFinishedTitle(const std::string& title) {
+    static const std::regex finished(kPlainTitle + " \xE2\x80\x93 fertig: handbuch\\.v "
+                                                   "\\((\\d+,\\d s|\\d+:\\d\\d min)\\)");
+    return std::regex_match(title, finished);
+}
+
+class ConverterWatchEndToEnd : public ShellEndToEnd {
+  protected:
+    void SetUp() override {
+        ShellEndToEnd::SetUp();
+        fs::create_directories(root_ / "Texte");
+        WriteFile(Source(), "!begin_document\n");
+        WriteProfile(ProfilePath(),
+                     "[VEK]\r\nApp=" + Path(StandIn()) + "\r\nEdi=" + Path(StandIn()) + "\r\n");
+    }
+    void TearDown() override {
+        // No stand-in outlives the test: each is released and has ended before the folder
+        // goes.
+        Release();
+        WaitForEnds(ConverterStarts());
+        ShellEndToEnd::TearDown();
+    }
+
+    fs::path Source() const { return root_ / "Texte" / "handbuch.v"; }
+    fs::path Destination() const { return root_ / "Texte" / "handbuch.txt"; }
+    fs::path Log() const { return root_ / "Texte" / "handbuch.vla"; } // the ASCII log
+    fs::path ReleaseFile() const { return root_ / "release"; }
+
+    // The converter runs until Release(), then writes the destination or not and ends.
+    void Control(bool held, bool write, int exitCode, int millis = 0) const {
+        std::string control = "write=" + std::string(write ? "1" : "0") +
+                              "\nexit=" + std::to_string(exitCode) +
+                              "\nmillis=" + std::to_string(millis) + "\n";
+        if (held)
+            control += "release=" + Path(ReleaseFile()) + "\n";
+        WriteFile(StandIn().parent_path() / "stand_in.control", control);
+    }
+    void Release() const { WriteFile(ReleaseFile(), ""); }
+
+    size_t ConverterStarts() const {
+        const auto records = StandInRecords();
+        return static_cast<size_t>(std::count_if(records.begin(), records.end(), [](const auto& r) {
+            return r.commandLine.find(" -o ") != std::string::npos;
+        }));
+    }
+    size_t Ends() const {
+        const std::string log = durud::e2e::ReadFile(StandInLog());
+        size_t count = 0;
+        for (size_t at = log.find("end="); at != std::string::npos; at = log.find("end=", at + 1))
+            ++count;
+        return count;
+    }
+    bool WaitForEnds(size_t count) const {
+        for (int i = 0; i < 800; ++i) {
+            if (Ends() >= count)
+                return true;
+            Sleep(25);
+        }
+        return false;
+    }
+
+    void StartWithSource(ShellProcess& shell) {
+        StartShell(shell, Source().wstring());
+        ASSERT_EQ(shell.Text(IDC_DESTINATION), Path(Destination()));
+    }
+
+    // The message box the main window shows now: its text, and which buttons it has.
+    struct Message {
+        HWND box = nullptr;
+        std::string text;
+        bool ok = false, yes = false, no = false;
+        int defaultButton = 0;
+    };
+    static Message NextMessage(const ShellProcess& shell) {
+        Message message;
+        message.box = shell.WaitForPopup();
+        if (!message.box)
+            return message;
+        message.text = ShellProcess::MessageText(message.box);
+        message.ok = GetDlgItem(message.box, IDOK) != nullptr;
+        message.yes = GetDlgItem(message.box, IDYES) != nullptr;
+        message.no = GetDlgItem(message.box, IDNO) != nullptr;
+        for (int id : {IDOK, IDYES, IDNO}) {
+            HWND button = GetDlgItem(message.box, id);
+            if (button && (GetWindowLongW(button, GWL_STYLE) & BS_TYPEMASK) == BS_DEFPUSHBUTTON)
+                message.defaultButton = id;
+        }
+        return message;
+    }
+    static bool NoPopup(const ShellProcess& shell) {
+        shell.WaitIdle();
+        return GetLastActivePopup(shell.MainWindow()) == shell.MainWindow();
+    }
+};
+
+TEST_F(ConverterWatchEndToEnd, TheTitleSaysThatVekRunsThenHowLongItTookUntilTheNextCommand) {
+    Control(/*held=*/true, /*write=*/true, 0, /*millis=*/300);
+    ShellProcess shell;
+    StartWithSource(shell);
+    EXPECT_EQ(shell.Title(), kPlainTitle);
+
+    shell.Click(IDC_EXEC_SOURCE);
+    EXPECT_TRUE(shell.WaitForTitle([](const std::string& t) { return t == kRunningTitle; }))
+        << shell.Title();
+    // The dialog stays usable while VEK runs.
+    shell.Check(IDC_USE_VERBOSE, true);
+    EXPECT_EQ(shell.Title(), kRunningTitle);
+
+    Release();
+    EXPECT_TRUE(shell.WaitForTitle(IsFinishedTitle)) << shell.Title();
+    EXPECT_TRUE(NoPopup(shell));
+    EXPECT_TRUE(fs::exists(Destination()));
+
+    shell.Check(IDC_USE_VERBOSE, false);
+    EXPECT_TRUE(shell.WaitForTitle([](const std::string& t) { return t == kPlainTitle; }))
+        << shell.Title();
+    EXPECT_TRUE(shell.Close());
+}
+
+TEST_F(ConverterWatchEndToEnd, ARunThatWritesNoDestinationIsReportedUnlessInTestmodus) {
+    ShellProcess shell;
+    StartWithSource(shell);
+
+    // Missing, then present but older than the run: both are reported.
+    for (bool present : {false, true}) {
+        SCOPED_TRACE(present ? "older destination" : "no destination");
+        if (present) {
+            WriteFile(Destination(), "old");
+            fs::last_write_time(Destination(),
+                                fs::last_write_time(Destination()) - std::chrono::hours(1));
+        }
+        Control(false, /*write=*/false, 0);
+        shell.Click(IDC_EXEC_SOURCE);
+        const Message message = NextMessage(shell);
+        ASSERT_NE(message.box, nullptr);
+        EXPECT_EQ(message.text,
+                  "VEK ist fertig, hat aber keine Zieldatei geschrieben:\n" + Path(Destination()));
+        EXPECT_TRUE(message.ok);
+        EXPECT_FALSE(message.yes || message.no);
+        EXPECT_TRUE(IsFinishedTitle(shell.Title())) << shell.Title();
+        ASSERT_TRUE(ShellProcess::Answer(message.box, IDOK));
+    }
+
+    // Testmodus: the converter writes nothing on purpose.
+    fs::remove(Destination());
+    shell.Check(IDC_USE_TEST, true);
+    shell.Check(IDC_USE_VERBOSE, true); // the next command clears the last run's title
+    ASSERT_TRUE(shell.WaitForTitle([](const std::string& t) { return t == kPlainTitle; }))
+        << shell.Title();
+    shell.Click(IDC_EXEC_SOURCE);
+    EXPECT_TRUE(shell.WaitForTitle(IsFinishedTitle)) << shell.Title();
+    EXPECT_TRUE(NoPopup(shell));
+    EXPECT_TRUE(shell.Close());
+}
+
+TEST_F(ConverterWatchEndToEnd, AnErrorCodeIsReportedAndYesOpensTheLogInTheVekEditor) {
+    ShellProcess shell;
+    StartWithSource(shell);
+    const std::string failed = "VEK hat handbuch.v mit Fehlercode 3 beendet.";
+
+    // No log file: only the report.
+    Control(false, true, 3);
+    shell.Click(IDC_EXEC_SOURCE);
+    Message message = NextMessage(shell);
+    ASSERT_NE(message.box, nullptr);
+    EXPECT_EQ(message.text, failed);
+    EXPECT_TRUE(message.ok);
+    EXPECT_FALSE(message.yes || message.no);
+    EXPECT_EQ(shell.Title(), kPlainTitle);
+    ASSERT_TRUE(ShellProcess::Answer(message.box, IDOK));
+
+    // With the log: No opens nothing, Yes opens it as the Logfile button does.
+    WriteFile(Log(), "Fehler in Zeile 3\n");
+    for (int answer : {IDNO, IDYES}) {
+        SCOPED_TRACE(answer == IDYES ? "yes" : "no");
+        shell.Click(IDC_EXEC_SOURCE);
+        message = NextMessage(shell);
+        ASSERT_NE(message.box, nullptr);
+        EXPECT_EQ(message.text, failed + "\n\nLogfile anzeigen?");
+        EXPECT_FALSE(message.ok);
+        EXPECT_TRUE(message.yes && message.no);
+        EXPECT_EQ(message.defaultButton, IDYES);
+        ASSERT_TRUE(ShellProcess::Answer(message.box, answer));
+        shell.WaitIdle();
+    }
+    const auto records = WaitForStandIn(4);
+    ASSERT_EQ(records.size(), 4u); // three converter runs and one editor
+    EXPECT_EQ(ConverterStarts(), 3u);
+    EXPECT_EQ(records[3].commandLine, Path(StandIn()) + " " + Path(Log()));
+    EXPECT_EQ(records[3].directory, Path(root_ / "Texte"));
+    EXPECT_TRUE(shell.Close());
+}
+
+TEST_F(ConverterWatchEndToEnd, ASecondExecWhileVekRunsAsksFirstAndNoIsTheDefault) {
+    Control(/*held=*/true, true, 0);
+    ShellProcess shell;
+    StartWithSource(shell);
+    shell.Click(IDC_EXEC_SOURCE);
+    ASSERT_TRUE(shell.WaitForTitle([](const std::string& t) { return t == kRunningTitle; }));
+
+    for (int answer : {IDNO, IDYES}) {
+        SCOPED_TRACE(answer == IDYES ? "yes" : "no");
+        shell.Click(IDC_EXEC_SOURCE);
+        const Message question = NextMessage(shell);
+        ASSERT_NE(question.box, nullptr);
+        EXPECT_EQ(question.text,
+                  "VEK l\xC3\xA4uft noch (handbuch.v).\nTrotzdem noch einmal starten?");
+        EXPECT_TRUE(question.yes && question.no);
+        EXPECT_FALSE(question.ok);
+        EXPECT_EQ(question.defaultButton, IDNO);
+        ASSERT_TRUE(ShellProcess::Answer(question.box, answer));
+        shell.WaitIdle();
+        EXPECT_EQ(WaitForStandIn(answer == IDYES ? 2 : 1).size(), answer == IDYES ? 2u : 1u);
+    }
+    EXPECT_EQ(shell.Title(), kRunningTitle);
+
+    Release();
+    ASSERT_TRUE(WaitForEnds(2));
+    EXPECT_TRUE(shell.WaitForTitle(IsFinishedTitle)) << shell.Title();
+    EXPECT_TRUE(NoPopup(shell));
+    EXPECT_TRUE(shell.Close());
+}
+
+TEST_F(ConverterWatchEndToEnd, ClosingDuringARunSavesAndLeavesVekRunning) {
+    Control(/*held=*/true, true, 0);
+    ShellProcess shell;
+    StartWithSource(shell);
+    shell.Click(IDC_EXEC_SOURCE);
+    ASSERT_TRUE(shell.WaitForTitle([](const std::string& t) { return t == kRunningTitle; }));
+    shell.SetText(IDC_SYMBOL1, "beim Schliessen");
+
+    ASSERT_TRUE(shell.Close()); // no question on the way
+    EXPECT_EQ(ReadProfile(ProfilePath()).values.at("Shell/Symbol1"), "beim Schliessen");
+    EXPECT_EQ(Ends(), 0u);
+
+    Release();
+    EXPECT_TRUE(WaitForEnds(1));
+    EXPECT_TRUE(fs::exists(Destination()));
+}
+
+TEST_F(ConverterWatchEndToEnd, HandlesDoNotPileUpOverFiftyRuns) {
+    Control(false, true, 0);
+    ShellProcess shell;
+    StartWithSource(shell);
+    const auto run = [&](size_t number) {
+        shell.Click(IDC_EXEC_SOURCE);
+        // The stand-in ended, so the click set the title running; finished is this run's end.
+        ASSERT_TRUE(WaitForEnds(number));
+        ASSERT_TRUE(shell.WaitForTitle(IsFinishedTitle)) << shell.Title();
+    };
+    // The first runs set up what stays: the thread pool's threads, the taskbar's objects.
+    for (size_t i = 1; i <= 2; ++i)
+        run(i);
+    const DWORD before = shell.HandleCount();
+    ASSERT_GT(before, 0u);
+    for (size_t i = 3; i <= 52; ++i) {
+        run(i);
+        if (HasFatalFailure())
+            return;
+    }
+    const DWORD after = shell.HandleCount();
+    EXPECT_LE(after, before + 5) << "before " << before << ", after " << after;
+    EXPECT_TRUE(NoPopup(shell));
+    EXPECT_TRUE(shell.Close());
+}
+
+} // namespace
