@@ -62,7 +62,7 @@ class ConverterWatchEndToEnd : public ShellEndToEnd {
         }));
     }
     size_t Ends() const {
-        const std::string log = durud::e2e::ReadFile(StandInLog());
+        const std::string log = durud::test::ReadBytes(StandInLog());
         size_t count = 0;
         for (size_t at = log.find("end="); at != std::string::npos; at = log.find("end=", at + 1))
             ++count;
