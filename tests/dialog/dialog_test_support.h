@@ -3,6 +3,7 @@
 // synchronously.
 #pragma once
 
+#include "actions/exec_error.h"
 #include "actions/file_clock.h"
 #include "actions/file_system.h"
 #include "platform/wide_text.h"
@@ -12,6 +13,8 @@
 
 #include <deque>
 #include <filesystem>
+#include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -53,6 +56,12 @@ class TestShellDlg : public ui::CShellDlg {
 
     std::vector<std::string> launches;
     unsigned launchResult = 33;
+
+    bool followRuns = false;
+    std::vector<std::function<void(std::uint32_t)>> runEnds; // one per followed start
+    int followed = 0;                                        // followed and not yet let go
+
+    std::string Title() const { return ui::GetControlText(Handle()); }
 
     int ShowMessage(const std::string& text, UINT style) override {
         messages.push_back({text, style});
@@ -125,12 +134,17 @@ class TestShellDlg : public ui::CShellDlg {
             owner_.launches.push_back(line);
             return owner_.launchResult;
         }
-        // Recorded like any launch; nothing runs, so there is nothing to follow.
+        // Recorded like any launch. Nothing runs; with followRuns the test ends the run
+        // through runEnds, as the wait would.
         FollowedStart StartFollowed(const std::string& line,
-                                    std::function<void(std::uint32_t)>) override {
+                                    std::function<void(std::uint32_t)> onEnd) override {
             owner_.launches.push_back(line);
             FollowedStart start;
             start.Result = owner_.launchResult;
+            if (owner_.followRuns && start.Result == kStartSucceeded) {
+                owner_.runEnds.push_back(std::move(onEnd));
+                start.Process = std::make_unique<Followed>(owner_.followed);
+            }
             return start;
         }
         std::optional<FileStamp> LastWriteTime(const std::string& path) override {
@@ -139,6 +153,11 @@ class TestShellDlg : public ui::CShellDlg {
         FileStamp FileClockNow() override { return durud::FileClockNow(); }
 
       private:
+        struct Followed : FollowedProcess {
+            explicit Followed(int& count) : count_(count) { ++count_; }
+            ~Followed() override { --count_; }
+            int& count_;
+        };
         TestShellDlg& owner_;
     };
     RecordingPlatform platform_{*this};
