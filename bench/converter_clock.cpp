@@ -1,9 +1,11 @@
 // Stands in for the converter when the benchmark clicks Exec: records the performance
 // counter at its start in "converter_started.txt" beside itself, then stays, idle, until
-// the benchmark signals it to stop (or a minute has passed).
+// the benchmark signals it to stop (or a minute has passed), then writes its destination.
 #include <cstdio>
 #include <string>
 #include <windows.h>
+
+#include <shellapi.h> // needs windows.h first
 
 int wmain() {
     LARGE_INTEGER started;
@@ -25,6 +27,17 @@ int wmain() {
         MoveFileExW(partial.c_str(), record.c_str(), MOVEFILE_REPLACE_EXISTING);
     }
     WaitForSingleObject(stop, 60000);
+    // A converter that did its work leaves its destination (the argument after "-o"); the
+    // shell would report a run without one.
+    int count = 0;
+    wchar_t** arguments = CommandLineToArgvW(GetCommandLineW(), &count);
+    for (int i = 1; arguments && i + 1 < count; ++i) {
+        if (std::wstring(arguments[i]) == L"-o") {
+            if (FILE* destination = _wfopen(arguments[i + 1], L"w"))
+                std::fclose(destination);
+        }
+    }
+    LocalFree(arguments);
     CloseHandle(stop);
     CloseHandle(running);
     return 0;

@@ -1,6 +1,5 @@
 // The main dialog following a converter run: the end reaches it from another thread, the
 // title follows, and each question and report has its buttons and icon.
-#include "settings/profile_store_win32.h"
 #include "tests/dialog/dialog_test_support.h"
 
 #include <gtest/gtest.h>
@@ -17,8 +16,9 @@ class ConverterWatch : public ::testing::Test {
 
     void Open(TestShellDlg& dlg) {
         std::ofstream(folder.Path() / "buch.v") << "x";
+        // A UTF-16 file, as the program keeps it, filled through the profile functions.
         const std::string profile = folder.Utf8("durud32.ini");
-        PrepareUnicodeProfileFile(profile);
+        std::ofstream(folder.Path() / "durud32.ini", std::ios::binary) << "\xFF\xFE";
         WritePrivateProfileStringW(L"VEK", L"App", L"C:\\tools\\vek.exe", ToWide(profile).c_str());
         WritePrivateProfileStringW(L"Shell", L"Source", ToWide(folder.Utf8("buch.v")).c_str(),
                                    ToWide(profile).c_str());
