@@ -18,6 +18,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <cwchar>
 #include <string>
 #include <thread>
 #include <vector>
@@ -256,6 +257,12 @@ double CpuMs(HANDLE process) {
     return static_cast<double>(value(kernel) + value(user)) / 10000.0;
 }
 
+bool TitleSaysRunning(HWND window) {
+    wchar_t title[256] = L"";
+    GetWindowTextW(window, title, 256);
+    return std::wcsstr(title, L"VEK l\u00e4uft") != nullptr;
+}
+
 // The converter's record: the performance counter at its start, one number.
 bool ReadStarted(const std::wstring& record, long long& counter) {
     FILE* file = _wfopen(record.c_str(), L"r");
@@ -318,6 +325,13 @@ int Exec(const std::wstring& program, const std::wstring& profile, int clicks, i
             CloseHandle(running);
             if (MsSince(begin) > 60000)
                 Fail("the converter did not end when told to");
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        }
+        // A shell that follows its runs says so in its title; the next click only once it
+        // has heard of this run's end, or it would ask whether to start a second one.
+        while (TitleSaysRunning(run.window)) {
+            if (MsSince(begin) > 60000)
+                Fail("the shell did not hear of the converter's end");
             std::this_thread::sleep_for(std::chrono::milliseconds(2));
         }
     }
