@@ -123,6 +123,12 @@ void ShowSideFile(const ViewerAction& action, ShellSettings& settings, UserInter
 
 void ShowLogFile(const std::string& logFile, ShellSettings& settings, UserInteraction& window,
                  Platform& platform) {
+    // The user asked for the log: with no VEK editor yet, one is chosen first, then used.
+    if (settings.SourceEdi.empty()) {
+        ChooseProgramInstead(settings.SourceEdi, TextId::ChooseSourceEditor, window);
+        if (settings.SourceEdi.empty())
+            return;
+    }
     OpenInVekEditor(logFile, kViewLog.missingText, settings, window, platform);
 }
 

@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <optional>
 #include <string>
 #include <vector>
@@ -164,20 +166,31 @@ TEST(FinishConverterRun, JudgesAndReportsEachOutcome) {
     }
 }
 
-TEST(FinishConverterRun, OpensTheLogAsTheLogfileButtonDoes) {
-    // No VEK editor set: the same report as the button gives.
-    ShellSettings s;
-    RecordingHost host(s);
-    host.ExistingFiles = {kLog};
-    host.Answers = {PromptAnswer::Yes};
-    ConverterRuns runs;
-    const auto id =
-        runs.Begin({"C:\\Texte\\handbuch.v", kDestination, kLog, false, 0, {}}, nullptr);
-    FinishConverterRun(id, 1, s, runs, host, host);
-    ASSERT_FALSE(host.Calls.empty());
-    EXPECT_EQ(host.Calls.back(), "Prompt Warning: Kein Editor für VEK-Dateien gesetzt!\nKlicken "
-                                 "Sie (mit gedrückter Strg-Taste)\nauf die obere rechte "
-                                 "Schaltfläche und\nwählen Sie einen Editor aus.");
+TEST(FinishConverterRun, WithoutAVekEditorYesChoosesOneAndOpensTheLogInIt) {
+    for (const bool chooses : {true, false}) {
+        SCOPED_TRACE(chooses ? "editor chosen" : "chooser cancelled");
+        ShellSettings s;
+        RecordingHost host(s);
+        host.ExistingFiles = {kLog};
+        host.Answers = {PromptAnswer::Yes};
+        host.ChooserConfirms = chooses;
+        host.ChooserPick = "C:\\Edit\\ed.exe";
+        ConverterRuns runs;
+        const auto id =
+            runs.Begin({"C:\\Texte\\handbuch.v", kDestination, kLog, false, 0, {}}, nullptr);
+        FinishConverterRun(id, 1, s, runs, host, host);
+        ASSERT_FALSE(host.Calls.empty());
+        const auto chooser = std::find(host.Calls.begin(), host.Calls.end(),
+                                       "ChooseProgram Editor wählen... start=");
+        EXPECT_NE(chooser, host.Calls.end());
+        if (chooses) {
+            EXPECT_EQ(s.SourceEdi, "C:\\Edit\\ed.exe");
+            EXPECT_EQ(host.Calls.back(), "LaunchProgram C:\\Edit\\ed.exe " + std::string(kLog));
+        } else {
+            EXPECT_EQ(s.SourceEdi, "");
+            EXPECT_EQ(host.Calls.back(), "ChooseProgram Editor wählen... start=");
+        }
+    }
 }
 
 TEST(FinishConverterRun, AnEndThatIsNotFollowedChangesNothing) {
