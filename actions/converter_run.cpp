@@ -113,7 +113,7 @@ void RunConverter(ShellSettings& settings, ConverterRuns& runs, UserInteraction&
     FollowedStart start = platform.StartFollowed(commandLine, window.RunEndReporter(runs.NextId()));
     if (IsStartError(start.Result))
         undoCreation();
-    if (auto text = ExecErrorText(start.Result)) {
+    if (auto text = ExecErrorText(start.Result, settings.ConverterApp)) {
         window.Ask(*text, PromptKind::Warning);
         return;
     }

@@ -2,6 +2,7 @@
 
 #include "core/format_table.h"
 #include "core/paths.h"
+#include "core/texts.h"
 
 namespace durud {
 
@@ -36,8 +37,29 @@ void DeriveRoleFiles(ShellSettings& settings, const std::string& folder, const s
     settings.FinalFile = RoleFile(profile.Final, folder, name);
 }
 
-std::string BaseName(const std::string& program) {
-    return SplitPath(program).Name;
+// The program of every button, in the order of ProgramButtonTexts.
+ProgramButtonTexts ConfiguredPrograms(const ShellSettings& settings) {
+    ProgramButtonTexts programs;
+    programs.SourceExec = settings.ConverterApp;
+    programs.SourceEdit = settings.SourceEdi;
+    if (const FormatProfile* profile = settings.CurrentProfile()) {
+        programs.DestExec = profile->Dest.App;
+        programs.DestEdit = profile->Dest.Edi;
+        programs.ParamExec = profile->Param.App;
+        programs.ParamEdit = profile->Param.Edi;
+        programs.FinalExec = profile->Final.App;
+        programs.FinalEdit = profile->Final.Edi;
+    }
+    return programs;
+}
+
+template <typename Transform>
+ProgramButtonTexts Transformed(ProgramButtonTexts texts, Transform transform) {
+    for (std::string* text :
+         {&texts.SourceExec, &texts.SourceEdit, &texts.DestExec, &texts.DestEdit, &texts.ParamExec,
+          &texts.ParamEdit, &texts.FinalExec, &texts.FinalEdit})
+        *text = transform(*text);
+    return texts;
 }
 
 } // namespace
@@ -74,19 +96,23 @@ void DeriveFromDestination(ShellSettings& settings) {
     DeriveRoleFiles(settings, folder, dest.Name);
 }
 
+std::string ProgramCaption(const std::string& program) {
+    const std::string name = SplitPath(program).Name;
+    return name.empty() ? Text(TextId::ProgramPlaceholder) : name;
+}
+
+std::string ProgramTooltip(const std::string& program) {
+    if (program.empty())
+        return Text(TextId::ProgramTipUnset);
+    return FormatText(TextId::ProgramTipSet, {program});
+}
+
 ProgramCaptions ComputeProgramCaptions(const ShellSettings& settings) {
-    ProgramCaptions captions;
-    captions.SourceExec = BaseName(settings.ConverterApp);
-    captions.SourceEdit = BaseName(settings.SourceEdi);
-    if (const FormatProfile* profile = settings.CurrentProfile()) {
-        captions.DestExec = BaseName(profile->Dest.App);
-        captions.DestEdit = BaseName(profile->Dest.Edi);
-        captions.ParamExec = BaseName(profile->Param.App);
-        captions.ParamEdit = BaseName(profile->Param.Edi);
-        captions.FinalExec = BaseName(profile->Final.App);
-        captions.FinalEdit = BaseName(profile->Final.Edi);
-    }
-    return captions;
+    return Transformed(ConfiguredPrograms(settings), ProgramCaption);
+}
+
+ProgramButtonTexts ComputeProgramTooltips(const ShellSettings& settings) {
+    return Transformed(ConfiguredPrograms(settings), ProgramTooltip);
 }
 
 } // namespace durud

@@ -44,6 +44,13 @@ std::optional<std::string> ExecErrorText(unsigned startResult) {
     return text;
 }
 
+std::optional<std::string> ExecErrorText(unsigned startResult, const std::string& program) {
+    std::optional<std::string> text = ExecErrorText(startResult);
+    if (text)
+        *text += "\n\n" + FormatText(TextId::StartErrorRemedy, {program});
+    return text;
+}
+
 unsigned StartResultFromWin32Error(unsigned long win32Error) {
     switch (win32Error) {
     case 2: // ERROR_FILE_NOT_FOUND

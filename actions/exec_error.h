@@ -21,6 +21,9 @@ bool IsStartError(unsigned startResult);
 // "WinExec() returned error #%u!" with an explanation line for 0, 2, 3 and 11;
 // nothing for a successful start.
 std::optional<std::string> ExecErrorText(unsigned startResult);
+// The same two lines, then the program that failed and how to choose another, so that the
+// user sees which setting to fix.
+std::optional<std::string> ExecErrorText(unsigned startResult, const std::string& program);
 // Maps a Win32 error of a failed process creation onto the start-result codes.
 unsigned StartResultFromWin32Error(unsigned long win32Error);
 

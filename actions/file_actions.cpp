@@ -1,5 +1,6 @@
 #include "actions/file_actions.h"
 
+#include "actions/exec_error.h"
 #include "actions/program_choice.h"
 #include "core/paths.h"
 #include "core/texts.h"
@@ -66,6 +67,12 @@ void EnterFilesDirectory(const std::string& file, Platform& platform) {
     platform.EnterDirectory(file);
 }
 
+// A program that did not start is named, with the way to choose another.
+void ReportStartFailure(unsigned startResult, const std::string& program, UserInteraction& window) {
+    if (auto text = ExecErrorText(startResult, program))
+        window.Ask(*text, PromptKind::Warning);
+}
+
 void OpenWithProgram(const ProgramFileAction& action, ShellSettings& settings,
                      UserInteraction& window, Platform& platform) {
     window.ReadControls(); // a path typed into the field counts
@@ -94,7 +101,9 @@ void OpenWithProgram(const ProgramFileAction& action, ShellSettings& settings,
     }
     EnterFilesDirectory(file, platform); // one that cannot be entered does not stop the start
     const bool unixPath = action.unixPathOnRequest && role && role->Unix;
-    platform.LaunchProgram(OpenCommand(program, unixPath ? ToUnixPath(file) : file));
+    const unsigned result =
+        platform.LaunchProgram(OpenCommand(program, unixPath ? ToUnixPath(file) : file));
+    ReportStartFailure(result, program, window);
 }
 
 void OpenInVekEditor(const std::string& file, TextId missingText, const ShellSettings& settings,
@@ -102,7 +111,9 @@ void OpenInVekEditor(const std::string& file, TextId missingText, const ShellSet
     if (file.empty())
         return; // no source chosen yet
     if (settings.SourceEdi.empty()) {
-        window.Ask(Text(TextId::NoSourceEditor), PromptKind::Warning);
+        // The source line's Edit button shows the placeholder while no editor is set.
+        window.Ask(FormatText(TextId::NoSourceEditor, {Text(TextId::ProgramPlaceholder)}),
+                   PromptKind::Warning);
         return;
     }
     if (!platform.FileExists(file)) {
@@ -110,7 +121,8 @@ void OpenInVekEditor(const std::string& file, TextId missingText, const ShellSet
         return;
     }
     EnterFilesDirectory(file, platform);
-    platform.LaunchProgram(OpenCommand(settings.SourceEdi, file));
+    const unsigned result = platform.LaunchProgram(OpenCommand(settings.SourceEdi, file));
+    ReportStartFailure(result, settings.SourceEdi, window);
 }
 
 void ShowSideFile(const ViewerAction& action, ShellSettings& settings, UserInteraction& window,

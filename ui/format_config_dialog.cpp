@@ -1,5 +1,6 @@
 #include "ui/format_config_dialog.h"
 
+#include "core/texts.h"
 #include "resources/resource.h"
 #include "ui/help_page.h"
 
@@ -11,6 +12,20 @@ bool CFormatConfigDlg::OnCreate() {
     // Every opening starts on "Zieldatei", whichever role was shown last time.
     Role = 0;
     Show(Dest);
+    return true;
+}
+
+bool CFormatConfigDlg::OnInitDialog() {
+    if (!FormatName.empty())
+        SetControlText(Handle(), FormatText(TextId::FormatConfigTitle, {FormatName}));
+    return Dialog::OnInitDialog();
+}
+
+bool CFormatConfigDlg::OnMessage(UINT msg, WPARAM, LPARAM, INT_PTR& result) {
+    if (msg != WM_HELP) // F1
+        return false;
+    OpenHelpPage(*this, kHelpAnchor);
+    result = TRUE;
     return true;
 }
 

@@ -20,6 +20,8 @@ struct RoleOptions {
 class CFormatConfigDlg : public Dialog {
   public:
     static constexpr int kMaxSuffixChars = 17;
+    // The help page's section on this dialog, which F1 opens.
+    static constexpr const char* kHelpAnchor = "konfiguration";
 
     CFormatConfigDlg();
 
@@ -29,6 +31,9 @@ class CFormatConfigDlg : public Dialog {
     int Role = 0;
     bool Unix = false;
 
+    // The configured format as its radio button reads; the title names it.
+    std::string FormatName;
+
     RoleOptions Dest;
     RoleOptions Param;
     RoleOptions Final;
@@ -37,6 +42,8 @@ class CFormatConfigDlg : public Dialog {
     // The shown values into the saved group of `role`; another value changes nothing.
     void StoreRole(int role);
     bool OnCreate() override;
+    bool OnInitDialog() override;
+    bool OnMessage(UINT msg, WPARAM wParam, LPARAM lParam, INT_PTR& result) override;
     void DoDataExchange(DataExchange& dx) override;
     bool OnButtonClicked(int id) override;
     void OnOK() override;

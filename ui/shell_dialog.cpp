@@ -2,6 +2,7 @@
 
 #include "actions/converter_run.h"
 #include "actions/derive.h"
+#include "actions/file_drop.h"
 #include "core/texts.h"
 #include "platform/wide_text.h"
 #include "resources/resource.h"
@@ -11,6 +12,9 @@
 #include "ui/format_config_dialog.h"
 #include "ui/help_page.h"
 #include "ui/info_dialog.h"
+#include "ui/system_function.h"
+
+#include <vector>
 
 namespace durud::ui {
 
@@ -82,6 +86,39 @@ PromptAnswer AnswerOf(int button) {
     }
 }
 
+constexpr int kFileFieldIds[] = {IDC_SOURCE, IDC_DESTINATION, IDC_PARAMFILE, IDC_FINALFILE};
+
+// The drop functions of shell32, which is loaded on the first drop, not at start-up.
+struct DropFunctions {
+    decltype(DragQueryFileW)* queryFile = nullptr;
+    decltype(DragQueryPoint)* queryPoint = nullptr;
+    decltype(DragFinish)* finish = nullptr;
+    std::string failure;
+
+    bool Load() {
+        queryFile =
+            LoadSystemFunction<decltype(DragQueryFileW)>(L"shell32.dll", "DragQueryFileW", failure);
+        queryPoint =
+            LoadSystemFunction<decltype(DragQueryPoint)>(L"shell32.dll", "DragQueryPoint", failure);
+        finish = LoadSystemFunction<decltype(DragFinish)>(L"shell32.dll", "DragFinish", failure);
+        return queryFile && queryPoint && finish;
+    }
+};
+
+std::vector<DroppedItem> DroppedItems(HDROP drop, const DropFunctions& shell) {
+    std::vector<DroppedItem> items;
+    const UINT count = shell.queryFile(drop, 0xFFFFFFFF, nullptr, 0);
+    for (UINT index = 0; index < count; ++index) {
+        std::wstring path(shell.queryFile(drop, index, nullptr, 0), L'\0');
+        shell.queryFile(drop, index, path.data(), static_cast<UINT>(path.size() + 1));
+        const DWORD attributes = GetFileAttributesW(path.c_str());
+        const bool folder =
+            attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY);
+        items.push_back({FromWide(path), folder});
+    }
+    return items;
+}
+
 RoleOptions OptionsOf(const FileRoleConfig& role) {
     return {role.Unix, role.Lower, role.Suf};
 }
@@ -120,6 +157,11 @@ bool CShellDlg::OnInitDialog() {
     AddInfoItemToSystemMenu(Handle());
     SendMessageW(Handle(), WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(icon_));
     SendMessageW(Handle(), WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(icon_));
+    tooltips_.Create(Handle());
+    // What DragAcceptFiles does, without loading shell32 at start-up.
+    SetWindowLongPtrW(Handle(), GWL_EXSTYLE,
+                      GetWindowLongPtrW(Handle(), GWL_EXSTYLE) | WS_EX_ACCEPTFILES);
+    ShowFileFieldEnds();
     UpdateProgramCaptions();
     return true;
 }
@@ -238,6 +280,13 @@ bool CShellDlg::OnButtonClicked(int id) {
 }
 
 bool CShellDlg::OnCommand(int id, int notifyCode) {
+    // A typed path gets its tooltip too (a path set by the program has it already).
+    if (notifyCode == EN_CHANGE && GetFocus() == Item(id)) {
+        for (int fieldId : kFileFieldIds) {
+            if (fieldId == id)
+                tooltips_.Set(Item(id), GetControlText(Item(id)));
+        }
+    }
     if (id != IDC_SOURCE)
         return false;
     switch (notifyCode) {
@@ -277,6 +326,14 @@ bool CShellDlg::OnMessage(UINT msg, WPARAM wParam, LPARAM lParam, INT_PTR& resul
     case WM_QUERYDRAGICON:
         result = reinterpret_cast<INT_PTR>(icon_);
         return true;
+    case WM_DROPFILES:
+        OnDropFiles(reinterpret_cast<HDROP>(wParam));
+        result = 0;
+        return true;
+    case WM_HELP: // F1
+        OpenHelpPage(*this);
+        result = TRUE;
+        return true;
     default:
         return false;
     }
@@ -301,21 +358,43 @@ void CShellDlg::PaintMinimisedIcon() {
 void CShellDlg::UpdateNamesFromSource() {
     UpdateData(true);
     DeriveFromSource(settings_);
-    UpdateData(false);
+    WriteControls();
     origin_.Remember(settings_);
 }
 
 void CShellDlg::UpdateNamesFromDestination() {
     UpdateData(true);
     DeriveFromDestination(settings_);
-    UpdateData(false);
+    WriteControls();
     origin_.Remember(settings_);
+}
+
+void CShellDlg::WriteControls() {
+    UpdateData(false);
+    ShowFileFieldEnds();
 }
 
 void CShellDlg::RefreshStaleNames() {
     UpdateData(true);
     if (origin_.Refresh(settings_))
-        UpdateData(false);
+        WriteControls();
+}
+
+void CShellDlg::ShowFileFieldEnds() {
+    // From the settings the fields were just filled with: nothing is read back.
+    const struct {
+        int id;
+        const std::string& path;
+    } fields[] = {{IDC_SOURCE, settings_.Source},
+                  {IDC_DESTINATION, settings_.Destination},
+                  {IDC_PARAMFILE, settings_.ParamFile},
+                  {IDC_FINALFILE, settings_.FinalFile}};
+    for (const auto& field : fields) {
+        const auto end = static_cast<WPARAM>(ToWide(field.path).size());
+        SendMessageW(Item(field.id), EM_SETSEL, end, static_cast<LPARAM>(end));
+        SendMessageW(Item(field.id), EM_SCROLLCARET, 0, 0);
+        tooltips_.Set(Item(field.id), field.path);
+    }
 }
 
 void CShellDlg::UpdateProgramCaptions() {
@@ -328,6 +407,16 @@ void CShellDlg::UpdateProgramCaptions() {
     SetControlText(Item(IDC_EDIT_PARAM), captions.ParamEdit);
     SetControlText(Item(IDC_EXEC_FINAL), captions.FinalExec);
     SetControlText(Item(IDC_EDIT_FINAL), captions.FinalEdit);
+
+    const ProgramButtonTexts tips = ComputeProgramTooltips(settings_);
+    tooltips_.Set(Item(IDC_EXEC_SOURCE), tips.SourceExec);
+    tooltips_.Set(Item(IDC_EDIT_SOURCE), tips.SourceEdit);
+    tooltips_.Set(Item(IDC_EXEC_DEST), tips.DestExec);
+    tooltips_.Set(Item(IDC_EDIT_DEST), tips.DestEdit);
+    tooltips_.Set(Item(IDC_EXEC_PARAM), tips.ParamExec);
+    tooltips_.Set(Item(IDC_EDIT_PARAM), tips.ParamEdit);
+    tooltips_.Set(Item(IDC_EXEC_FINAL), tips.FinalExec);
+    tooltips_.Set(Item(IDC_EDIT_FINAL), tips.FinalEdit);
 }
 
 void CShellDlg::OnFormatChanged() {
@@ -375,10 +464,44 @@ void CShellDlg::BrowseFor(std::string& field, TextId title, TextId filter,
     std::string path = field;
     if (!ChooseFile(path, Text(title), FilterList(filter), defaultExtension, what))
         return;
+    AcceptPath(field, path, derive);
+}
+
+void CShellDlg::AcceptPath(std::string& field, const std::string& path,
+                           void (CShellDlg::*derive)()) {
     field = path;
     UpdateData(false); // the derivation reads the new path back from its field
     (this->*derive)();
     UpdateProgramCaptions();
+}
+
+void CShellDlg::OnDropFiles(HDROP drop) {
+    DropFunctions shell;
+    if (!shell.Load()) {
+        GlobalFree(drop); // what DragFinish would do
+        ShowMessage(shell.failure, MB_OK | MB_ICONSTOP);
+        return;
+    }
+    POINT point{};
+    shell.queryPoint(drop, &point); // in the dialog's client area
+    const HWND target = ChildWindowFromPointEx(Handle(), point, CWP_SKIPINVISIBLE);
+    const DropPlace place =
+        target == Item(IDC_DESTINATION) ? DropPlace::DestinationField : DropPlace::Window;
+    const DropDecision decision = DecideDrop(DroppedItems(drop, shell), place);
+    shell.finish(drop);
+
+    UpdateData(true); // what the user set elsewhere stays, as with the browse buttons
+    switch (decision.Action) {
+    case DropDecision::Kind::SetSource:
+        AcceptPath(settings_.Source, decision.Path, &CShellDlg::UpdateNamesFromSource);
+        break;
+    case DropDecision::Kind::SetDestination:
+        AcceptPath(settings_.Destination, decision.Path, &CShellDlg::UpdateNamesFromDestination);
+        break;
+    case DropDecision::Kind::Refuse:
+        ShowMessage(Text(decision.Message), MB_OK | MB_ICONEXCLAMATION);
+        break;
+    }
 }
 
 // ---- the actions ----------------------------------------------------------------------------
@@ -419,6 +542,8 @@ void CShellDlg::OnConfigureFormat() {
     FormatProfile& profile = *settings_.CurrentProfile();
 
     CFormatConfigDlg dialog;
+    if (settings_.Format >= 0 && settings_.Format < kFormatCount)
+        dialog.FormatName = GetControlText(Item(kFormatButtonIds[settings_.Format]));
     dialog.Dest = OptionsOf(profile.Dest);
     dialog.Param = OptionsOf(profile.Param);
     dialog.Final = OptionsOf(profile.Final);

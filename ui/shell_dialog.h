@@ -13,8 +13,10 @@
 #include "ui/dialog.h"
 #include "ui/file_chooser.h"
 #include "ui/taskbar_progress.h"
+#include "ui/tooltips.h"
 
 #include <memory>
+#include <shellapi.h>
 #include <string>
 
 namespace durud::ui {
@@ -29,8 +31,12 @@ class CShellDlg : public Dialog, private UserInteraction {
     // Derive the file names from the source (or the chosen destination) and show them.
     void UpdateNamesFromSource();
     void UpdateNamesFromDestination();
-    // Put the base names of the configured programs on the Exec and Edit buttons.
+    // Put the base names of the configured programs on the Exec and Edit buttons ("wählen…"
+    // while unset), with their full paths in the tooltips.
     void UpdateProgramCaptions() override;
+
+    // The tooltip a control shows now.
+    std::string TooltipOf(int id) const { return tooltips_.TextOf(Item(id)); }
 
   protected:
     // What a test replaces: the process command line (UTF-8, where the profile path and
@@ -72,12 +78,13 @@ class CShellDlg : public Dialog, private UserInteraction {
     void OnConfigureFormat();
     void OnHelpButton();
     void OnInfoButton();
+    void OnDropFiles(HDROP drop);
 
     // What the actions need of the window.
     PromptAnswer Ask(const std::string& text, PromptKind kind) override;
     bool ChooseProgram(std::string& path, const std::string& title) override;
     void ReadControls() override { UpdateData(true); }
-    void WriteControls() override { UpdateData(false); }
+    void WriteControls() override;
     std::function<void(std::uint32_t exitCode)> RunEndReporter(int runId) override;
     void ShowRunState(const std::string& title, bool running) override;
     void DrawAttention() override;
@@ -86,6 +93,10 @@ class CShellDlg : public Dialog, private UserInteraction {
     void BrowseFor(std::string& field, TextId title, TextId filter,
                    const std::string& defaultExtension, ChooseWhat what,
                    void (CShellDlg::*derive)());
+    // The new path in `field`, shown, then derived from.
+    void AcceptPath(std::string& field, const std::string& path, void (CShellDlg::*derive)());
+    // Every file field shows the end of its path (the file name) and has it whole as tooltip.
+    void ShowFileFieldEnds();
     void PaintMinimisedIcon();
 
     ShellSettings settings_;
@@ -93,6 +104,7 @@ class CShellDlg : public Dialog, private UserInteraction {
     ConverterRuns runs_;
     TaskbarProgress taskbar_;
     HICON icon_ = nullptr;
+    Tooltips tooltips_;
     bool loaded_ = false;     // nothing is saved over the profile file unless it was loaded
     ProfileDocument profile_; // the profile file as loaded, changed by saving
     std::string profileSavePath_;

@@ -88,7 +88,7 @@ const Row kRows[] = {
 
 const char kNoEditorText[] =
     "Kein Editor für VEK-Dateien gesetzt!\nKlicken Sie (mit gedrückter Strg-Taste)\n"
-    "auf die obere rechte Schaltfläche und\nwählen Sie einen Editor aus.";
+    "in der Zeile „Quelle“ auf „wählen…“ und\nwählen Sie einen Editor aus.";
 
 enum class Outcome { Chooser, EmptyPath, Missing, Launch, NoEditor, Nothing };
 

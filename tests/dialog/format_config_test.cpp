@@ -208,7 +208,7 @@ class ConfigureFormat : public ::testing::Test {
 
 TEST_F(ConfigureFormat, OpensOnTheDestinationRoleOfTheCurrentFormatEveryTime) {
     ASSERT_TRUE(Configure([](HWND config) {
-        EXPECT_EQ(durud::ui::GetControlText(config), "Format-Konfiguration");
+        EXPECT_EQ(durud::ui::GetControlText(config), "Format-Konfiguration – LaTeX");
         ExpectShown(config, {0, ".ltx", false, true});
         SelectRole(config, 1);
         ClickButton(config, IDCANCEL);

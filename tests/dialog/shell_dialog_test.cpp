@@ -287,7 +287,7 @@ TEST_F(ShellDialog, CreationLoadsTheProfileBeforeTheControlsAreFilledAndDerived)
     EXPECT_EQ(dlg.Text(IDC_PARAMFILE), "C:\\texte\\Buch.prm");
     EXPECT_TRUE(dlg.IsChecked(IDC_USE_LOG));
     EXPECT_EQ(dlg.Text(IDC_SYMBOL4), "intern");
-    EXPECT_EQ(dlg.Text(IDC_EXEC_SOURCE), "") << "no converter configured";
+    EXPECT_EQ(dlg.Text(IDC_EXEC_SOURCE), "wählen…") << "no converter configured";
     EXPECT_EQ(dlg.Text(IDC_EDIT_SOURCE), "notepad");
     EXPECT_EQ(dlg.Text(IDC_EXEC_DEST), "firefox");
 }

@@ -132,7 +132,10 @@ TEST_F(ShellEndToEnd, AConverterThatDoesNotExistIsReported) {
     HWND report = shell.WaitForPopup();
     ASSERT_NE(report, nullptr);
     EXPECT_EQ(ShellProcess::MessageText(report),
-              "WinExec() returned error #2!\nThe specified .EXE file was not found.");
+              "WinExec() returned error #2!\nThe specified .EXE file was not found.\n\n"
+              "Programm: " +
+                  Path(root_ / "fehlt.exe") +
+                  "\nStrg+Klick auf die Schaltfläche wählt ein anderes.");
     ASSERT_TRUE(ShellProcess::Answer(report, IDOK));
     EXPECT_TRUE(shell.Close());
 }

@@ -124,7 +124,10 @@ TEST_F(PathsEndToEnd, ADirectoryCreatedForAStartThatFailedIsRemovedAgain) {
     HWND report = shell.WaitForPopup();
     ASSERT_NE(report, nullptr);
     EXPECT_EQ(ShellProcess::MessageText(report),
-              "WinExec() returned error #2!\nThe specified .EXE file was not found.");
+              "WinExec() returned error #2!\nThe specified .EXE file was not found.\n\n"
+              "Programm: " +
+                  Path(root_ / "fehlt.exe") +
+                  "\nStrg+Klick auf die Schaltfläche wählt ein anderes.");
     EXPECT_FALSE(fs::exists(root_ / "ascii")) << "made for nothing, it goes again";
     ASSERT_TRUE(ShellProcess::Answer(report, IDOK));
     EXPECT_TRUE(shell.Close());

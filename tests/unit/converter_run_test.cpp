@@ -222,7 +222,9 @@ TEST(RunConverter, FollowsTheDecisionSteps) {
          {"ReadControls", "FileExists C:\\Quelle\\x.v", "EnterDirectory C:\\Ziel\\x.txt", kQuestion,
           "MakeDirectory C:\\Ziel\\x.txt", "EnterDirectory C:\\Ziel\\x.txt", kLaunch,
           "RemoveEmptyDirectory C:\\Ziel",
-          "Prompt Warning: WinExec() returned error #2!\nThe specified .EXE file was not found."},
+          "Prompt Warning: WinExec() returned error #2!\nThe specified .EXE file was not found."
+          "\n\nProgramm: C:\\Tools\\conv.exe\n"
+          "Strg+Klick auf die Schaltfläche wählt ein anderes."},
          "C:\\Tools\\conv.exe"},
         {"destination is the source by another name: refused, nothing is started",
          [](RecordingHost& h, ShellSettings&) {
@@ -247,7 +249,9 @@ TEST(RunConverter, FollowsTheDecisionSteps) {
          [](RecordingHost& h, ShellSettings&) { h.StartResult = 2; },
          {"ReadControls", "FileExists C:\\Quelle\\x.v", "EnterDirectory C:\\Ziel\\x.txt",
           "EnterDirectory C:\\Ziel\\x.txt", kLaunch,
-          "Prompt Warning: WinExec() returned error #2!\nThe specified .EXE file was not found."},
+          "Prompt Warning: WinExec() returned error #2!\nThe specified .EXE file was not found."
+          "\n\nProgramm: C:\\Tools\\conv.exe\n"
+          "Strg+Klick auf die Schaltfläche wählt ein anderes."},
          "C:\\Tools\\conv.exe"},
     };
     for (const RunScenario& scenario : scenarios) {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <functional>
 #include <string>
 
@@ -145,7 +146,14 @@ TEST(DeriveFromDestination, KeepsTheDestinationAndDerivesBesideIt) {
     }
 }
 
-TEST(ProgramCaptions, ShowEachProgramsBaseName) {
+// The eight buttons' texts in one record, so a table row shows them side by side.
+using Texts = std::array<std::string, 8>;
+Texts AsArray(const ProgramButtonTexts& t) {
+    return {t.SourceExec, t.SourceEdit, t.DestExec,  t.DestEdit,
+            t.ParamExec,  t.ParamEdit,  t.FinalExec, t.FinalEdit};
+}
+
+ShellSettings WithPrograms() {
     ShellSettings s;
     s.ConverterApp = "C:\\Tools\\conv.exe";
     s.SourceEdi = "C:\\Program Files\\Notepad++\\notepad++.exe";
@@ -158,28 +166,70 @@ TEST(ProgramCaptions, ShowEachProgramsBaseName) {
     html.Param.Edi = "";
     html.Final.App = "C:\\Hilfe\\hh.exe";
     html.Final.Edi = "C:\\Ed.itor\\Äditor.1.exe";
+    return s;
+}
 
-    // Before any format is selected only the source line has captions.
-    ProgramCaptions captions = ComputeProgramCaptions(s);
-    EXPECT_EQ(captions.SourceExec, "conv");
-    EXPECT_EQ(captions.SourceEdit, "notepad++");
-    for (const std::string* c : {&captions.DestExec, &captions.DestEdit, &captions.ParamExec,
-                                 &captions.ParamEdit, &captions.FinalExec, &captions.FinalEdit})
-        EXPECT_EQ(*c, "");
+TEST(ProgramCaptions, BaseNameOnceSetPlaceholderWhileUnset) {
+    const std::string w = "wählen…";
+    const struct {
+        const char* Name;
+        std::function<void(ShellSettings&)> Setup;
+        Texts Expected;
+    } cases[] = {
+        {"first start: nothing set, no format selected",
+         [](ShellSettings&) {},
+         {w, w, w, w, w, w, w, w}},
+        {"before any format is selected only the source line has programs",
+         [](ShellSettings& s) { s = WithPrograms(); },
+         {"conv", "notepad++", w, w, w, w, w, w}},
+        {"HTML selected: its profile's programs, an unset one keeps the placeholder",
+         [](ShellSettings& s) {
+             s = WithPrograms();
+             s.Format = 2;
+             SelectFormatProfile(s);
+         },
+         {"conv", "notepad++", "firefox", "vim", "viewer", w, "hh", "Äditor"}},
+        {"switching to RTF shows RTF's programs, not HTML's",
+         [](ShellSettings& s) {
+             s = WithPrograms();
+             s.Format = 2;
+             SelectFormatProfile(s);
+             s.Format = 4;
+             SelectFormatProfile(s);
+         },
+         {"conv", "notepad++", "falsch", w, w, w, w, w}},
+        {"a cleared converter shows the placeholder again",
+         [](ShellSettings& s) {
+             s = WithPrograms();
+             s.ConverterApp.clear();
+         },
+         {w, "notepad++", w, w, w, w, w, w}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        ShellSettings s;
+        c.Setup(s);
+        EXPECT_EQ(AsArray(ComputeProgramCaptions(s)), c.Expected);
+    }
+}
 
+TEST(ProgramTooltips, FullPathOrHowToChooseAndAlwaysCtrlClick) {
+    ShellSettings s = WithPrograms();
     s.Format = 2;
     SelectFormatProfile(s);
-    captions = ComputeProgramCaptions(s);
-    EXPECT_EQ(captions.SourceExec, "conv");
-    EXPECT_EQ(captions.DestExec, "firefox");
-    EXPECT_EQ(captions.DestEdit, "vim");
-    EXPECT_EQ(captions.ParamExec, "viewer");
-    EXPECT_EQ(captions.ParamEdit, "");
-    EXPECT_EQ(captions.FinalExec, "hh");
-    EXPECT_EQ(captions.FinalEdit, "Äditor");
-
-    s.ConverterApp.clear();
-    EXPECT_EQ(ComputeProgramCaptions(s).SourceExec, "");
+    const Texts tips = AsArray(ComputeProgramTooltips(s));
+    const std::string unset = "Noch kein Programm gewählt: ein Klick wählt es.\n"
+                              "Strg+Klick wählt jederzeit ein anderes.";
+    const std::string ctrl = "\nStrg+Klick wählt ein anderes Programm.";
+    const Texts expected = {"C:\\Tools\\conv.exe" + ctrl,
+                            "C:\\Program Files\\Notepad++\\notepad++.exe" + ctrl,
+                            "C:\\Browser\\firefox.exe" + ctrl,
+                            "D:/Editoren/vim" + ctrl,
+                            "viewer.bat" + ctrl,
+                            unset,
+                            "C:\\Hilfe\\hh.exe" + ctrl,
+                            "C:\\Ed.itor\\Äditor.1.exe" + ctrl};
+    EXPECT_EQ(tips, expected);
 }
 
 } // namespace

@@ -35,6 +35,17 @@ TEST(ExecError, TextsOfFailedStarts) {
     }
 }
 
+TEST(ExecError, WithTheProgramTheTextNamesItAndTheRemedy) {
+    EXPECT_EQ(ExecErrorText(2, "C:\\Program Files\\VEK\\vek.exe"),
+              std::string("WinExec() returned error #2!\nThe specified .EXE file was not found."
+                          "\n\nProgramm: C:\\Program Files\\VEK\\vek.exe\n"
+                          "Strg+Klick auf die Schaltfläche wählt ein anderes."));
+    EXPECT_EQ(ExecErrorText(5, "vek"),
+              std::string("WinExec() returned error #5!\n\nProgramm: vek\n"
+                          "Strg+Klick auf die Schaltfläche wählt ein anderes."));
+    EXPECT_EQ(ExecErrorText(kStartSucceeded, "vek"), std::nullopt);
+}
+
 TEST(ExecError, SuccessfulStartsAreSilent) {
     for (unsigned code : {32u, kStartSucceeded, UINT_MAX}) {
         SCOPED_TRACE(code);

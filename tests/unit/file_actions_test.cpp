@@ -70,7 +70,7 @@ const Row kRows[] = {
 
 const char kNoEditorText[] =
     "Kein Editor für VEK-Dateien gesetzt!\nKlicken Sie (mit gedrückter Strg-Taste)\n"
-    "auf die obere rechte Schaltfläche und\nwählen Sie einen Editor aus.";
+    "in der Zeile „Quelle“ auf „wählen…“ und\nwählen Sie einen Editor aus.";
 
 enum class Outcome { Chooser, EmptyPath, Missing, Launch, NoEditor, Nothing };
 enum class FileState { Empty, Missing, Present };
@@ -217,6 +217,26 @@ TEST(FileActions, AFileInADirectoryTooLongToStartInOpensFromWhereTheShellIs) {
             EXPECT_EQ(calls.back(), expected.back());
             EXPECT_EQ(std::count(calls.begin(), calls.end(), expected[2]), enters ? 1 : 0);
         }
+    }
+}
+
+TEST(FileActions, AFailedStartNamesTheProgramAndTheRemedy) {
+    for (const Row& row : kRows) {
+        SCOPED_TRACE(row.name);
+        ShellSettings s = Settings();
+        RecordingHost host(s);
+        s.*row.file = kFile;
+        row.program(s) = kProgram;
+        host.ExistingFiles = {kFile};
+        host.StartResult = 3;
+
+        RunFileAction(row.action, s, host, host);
+
+        ASSERT_FALSE(host.Calls.empty());
+        EXPECT_EQ(host.Calls.back(),
+                  std::string("Prompt Warning: WinExec() returned error #3!\n"
+                              "The specified .EXE path was not found.\n\nProgramm: ") +
+                      kProgram + "\nStrg+Klick auf die Schaltfläche wählt ein anderes.");
     }
 }
 

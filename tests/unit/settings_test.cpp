@@ -11,7 +11,8 @@ namespace durud {
 namespace {
 
 // What a first start without a profile file does with the fresh model: ASCII, log, hyp and
-// warnings off, every other option off, no symbol, nothing derived, no profile chosen yet.
+// warnings off, every other option off, no symbol, nothing derived, no profile chosen yet,
+// no program chosen.
 TEST(SettingsModel, AFreshModelAsksForAsciiWithEveryOptionOffAndDerivesNothing) {
     ShellSettings settings;
     EXPECT_EQ(settings.CurrentProfile(), nullptr);
@@ -22,10 +23,12 @@ TEST(SettingsModel, AFreshModelAsksForAsciiWithEveryOptionOffAndDerivesNothing) 
     for (const std::string* name : {&settings.Destination, &settings.ParamFile, &settings.FinalFile,
                                     &settings.LogFile, &settings.HypFile, &settings.TreeFile})
         EXPECT_EQ(*name, "");
+    // No program is chosen yet: every program button asks for one.
     const ProgramCaptions captions = ComputeProgramCaptions(settings);
-    EXPECT_EQ(captions.SourceExec + captions.SourceEdit + captions.DestExec + captions.DestEdit +
-                  captions.ParamExec + captions.ParamEdit + captions.FinalExec + captions.FinalEdit,
-              "");
+    for (const std::string* caption :
+         {&captions.SourceExec, &captions.SourceEdit, &captions.DestExec, &captions.DestEdit,
+          &captions.ParamExec, &captions.ParamEdit, &captions.FinalExec, &captions.FinalEdit})
+        EXPECT_EQ(*caption, "wählen…");
 }
 
 TEST(SettingsModel, SelectFormatProfileBindsTheSlotOfTheFormat) {

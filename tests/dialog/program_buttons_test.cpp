@@ -1,0 +1,151 @@
+// The main window explains itself: program buttons with a caption even before a program is
+// chosen, tooltips with full paths and the Ctrl+click hint, and file fields that show the
+// end of a long path.
+#include "tests/dialog/dialog_test_support.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <functional>
+
+namespace durud::test {
+namespace {
+
+constexpr std::array<int, 8> kProgramButtons = {IDC_EXEC_SOURCE, IDC_EDIT_SOURCE, IDC_EXEC_DEST,
+                                                IDC_EDIT_DEST,   IDC_EXEC_PARAM,  IDC_EDIT_PARAM,
+                                                IDC_EXEC_FINAL,  IDC_EDIT_FINAL};
+using Texts = std::array<std::string, 8>;
+
+Texts Captions(const TestShellDlg& dlg) {
+    Texts texts;
+    for (size_t i = 0; i < kProgramButtons.size(); ++i)
+        texts[i] = dlg.Text(kProgramButtons[i]);
+    return texts;
+}
+
+const std::string kTipUnset =
+    "Noch kein Programm gewählt: ein Klick wählt es.\nStrg+Klick wählt jederzeit ein anderes.";
+std::string TipOf(const std::string& path) {
+    return path + "\nStrg+Klick wählt ein anderes Programm.";
+}
+
+class ProgramButtons : public ::testing::Test {
+  public:
+    TempFolder folder{::testing::UnitTest::GetInstance()->current_test_info()->name()};
+    TestShellDlg dlg;
+
+    bool Open() {
+        dlg.commandLine = "\"" + folder.Utf8("durud32.exe") + "\"";
+        return dlg.CreateModeless();
+    }
+    // The programs of the converter, the VEK editor, and HTML's destination and result.
+    void ConfigurePrograms() {
+        ShellSettings& s = dlg.Settings();
+        s.ConverterApp = "C:\\VEK\\vek.exe";
+        s.SourceEdi = "C:\\Program Files\\Editor\\edit.exe";
+        FormatProfile& html = s.Profiles[3];
+        html.Dest.App = "C:\\Browser\\firefox.exe";
+        html.Final.Edi = "D:\\Werkzeuge\\Äditor.exe";
+    }
+};
+
+TEST_F(ProgramButtons, CaptionsArePlaceholdersUntilSetThenBaseNamesPerFormat) {
+    const std::string w = "wählen…";
+    const struct {
+        const char* name;
+        std::function<void(ProgramButtons&)> act;
+        Texts expected;
+    } steps[] = {
+        {"first start without a profile", [](ProgramButtons&) {}, {w, w, w, w, w, w, w, w}},
+        {"converter and editor set, format ASCII",
+         [](ProgramButtons& t) {
+             t.ConfigurePrograms();
+             t.dlg.UpdateProgramCaptions();
+         },
+         {"vek", "edit", w, w, w, w, w, w}},
+        {"switch to HTML: its programs",
+         [](ProgramButtons& t) { t.dlg.ClickRadio(IDC_FMT_HTML); },
+         {"vek", "edit", "firefox", w, w, w, w, "Äditor"}},
+        {"switch to RTF: its own, unset programs",
+         [](ProgramButtons& t) { t.dlg.ClickRadio(IDC_FMT_RTF); },
+         {"vek", "edit", w, w, w, w, w, w}},
+    };
+    ASSERT_TRUE(Open());
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.name);
+        step.act(*this);
+        EXPECT_EQ(Captions(dlg), step.expected);
+    }
+}
+
+TEST_F(ProgramButtons, TooltipsGiveTheFullPathOrHowToChoose) {
+    ASSERT_TRUE(Open());
+    ConfigurePrograms();
+    dlg.ClickRadio(IDC_FMT_HTML);
+    const Texts expected = {TipOf("C:\\VEK\\vek.exe"),
+                            TipOf("C:\\Program Files\\Editor\\edit.exe"),
+                            TipOf("C:\\Browser\\firefox.exe"),
+                            kTipUnset,
+                            kTipUnset,
+                            kTipUnset,
+                            kTipUnset,
+                            TipOf("D:\\Werkzeuge\\Äditor.exe")};
+    Texts tips;
+    for (size_t i = 0; i < kProgramButtons.size(); ++i)
+        tips[i] = dlg.TooltipOf(kProgramButtons[i]);
+    EXPECT_EQ(tips, expected);
+}
+
+TEST_F(ProgramButtons, ChoosingAProgramUpdatesCaptionAndTooltip) {
+    ASSERT_TRUE(Open());
+    dlg.SetText(IDC_SOURCE, "C:\\Texte\\Buch.v");
+    dlg.chosen.push_back("C:\\Neu\\Konverter\\vek64.exe");
+    dlg.Click(IDC_EXEC_SOURCE); // no converter yet: the click chooses one
+    EXPECT_EQ(dlg.Text(IDC_EXEC_SOURCE), "vek64");
+    EXPECT_EQ(dlg.TooltipOf(IDC_EXEC_SOURCE), TipOf("C:\\Neu\\Konverter\\vek64.exe"));
+}
+
+// The first and last characters of an edit field: whether each is scrolled into view.
+struct Visible {
+    bool first;
+    bool last;
+};
+Visible VisibleEnds(HWND field) {
+    RECT client{};
+    GetClientRect(field, &client);
+    const int length = GetWindowTextLengthW(field);
+    const auto inView = [&](int index) {
+        const LRESULT pos = SendMessageW(field, EM_POSFROMCHAR, index, 0);
+        const short x = static_cast<short>(LOWORD(pos));
+        return pos != -1 && x >= 0 && x < client.right;
+    };
+    return {inView(0), inView(length - 1)};
+}
+
+TEST_F(ProgramButtons, LongPathsShowTheirFileNameAndHaveThemWholeAsTooltip) {
+    const std::string folderPath = "C:\\Dokumente und Einstellungen\\Benutzer\\Eigene Dateien\\"
+                                   "Projekte\\Handbücher\\Ausgabe 2026\\";
+    ASSERT_TRUE(Open());
+    dlg.Settings().Profiles[3].Param.Suf = ".prm";
+    dlg.ClickRadio(IDC_FMT_HTML);
+    dlg.chosen.push_back(folderPath + "Benutzerhandbuch.v");
+    dlg.Click(IDC_BROWSE_SOURCE);
+
+    for (int id : {IDC_SOURCE, IDC_DESTINATION, IDC_PARAMFILE}) {
+        SCOPED_TRACE(id);
+        const std::string path = dlg.Text(id);
+        ASSERT_GT(path.size(), folderPath.size());
+        const Visible ends = VisibleEnds(dlg.Item(id));
+        EXPECT_TRUE(ends.last) << path;
+        EXPECT_FALSE(ends.first) << "a path this long cannot show both ends";
+        EXPECT_EQ(dlg.TooltipOf(id), path);
+    }
+    // A path typed into the field gets its tooltip as well.
+    SetFocus(dlg.Item(IDC_DESTINATION));
+    ASSERT_EQ(GetFocus(), dlg.Item(IDC_DESTINATION));
+    dlg.SetText(IDC_DESTINATION, "C:\\Ziel\\getippt.html");
+    EXPECT_EQ(dlg.TooltipOf(IDC_DESTINATION), "C:\\Ziel\\getippt.html");
+}
+
+} // namespace
+} // namespace durud::test
