@@ -6,6 +6,7 @@
 #include "actions/exec_error.h"
 #include "actions/file_clock.h"
 #include "actions/file_system.h"
+#include "actions/system_platform_win32.h"
 #include "platform/wide_text.h"
 #include "resources/resource.h"
 #include "tests/support/win32_test_util.h"
@@ -113,23 +114,9 @@ class TestShellDlg : public ui::CShellDlg {
 
   private:
     // The real files and directories; launches are recorded instead of started.
-    class RecordingPlatform : public Platform {
+    class RecordingPlatform : public Win32Platform {
       public:
         explicit RecordingPlatform(TestShellDlg& owner) : owner_(owner) {}
-        bool FileExists(const std::string& path) override { return durud::FileExists(path); }
-        int EnterDirectory(const std::string& filePath) override {
-            return durud::EnterDirectory(filePath);
-        }
-        int MakeDirectory(const std::string& filePath) override {
-            return durud::MakeDirectory(filePath);
-        }
-        int RemoveEmptyDirectory(const std::string& directory) override {
-            return durud::RemoveEmptyDirectory(directory);
-        }
-        std::string FullPath(const std::string& path) override { return fs::FullPath(path); }
-        std::optional<FileIdentity> IdentityOf(const std::string& path) override {
-            return fs::IdentityOf(path);
-        }
         unsigned LaunchProgram(const std::string& line) override {
             owner_.launches.push_back(line);
             return owner_.launchResult;
@@ -147,10 +134,6 @@ class TestShellDlg : public ui::CShellDlg {
             }
             return start;
         }
-        std::optional<FileStamp> LastWriteTime(const std::string& path) override {
-            return durud::LastWriteTime(path);
-        }
-        FileStamp FileClockNow() override { return durud::FileClockNow(); }
 
       private:
         struct Followed : FollowedProcess {

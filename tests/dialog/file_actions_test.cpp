@@ -1,6 +1,7 @@
-// The Edit, Exec and side-file buttons of the real main dialog: what each does for every
-// combination of Ctrl, empty path, unset program and missing file, and the command lines
-// it starts.
+// The Edit, Exec and side-file buttons bound in the real main dialog: each button reaches
+// its own action, which reads the typed path, asks with the right buttons, opens the real
+// program filter, shows the chosen program and starts in the file's directory. Every
+// combination of the decisions is tested natively (tests/unit/file_actions_test.cpp).
 #include "tests/dialog/dialog_test_support.h"
 #include "ui/file_chooser.h"
 
@@ -105,15 +106,8 @@ struct Situation {
 
 // clang-format off
 const Situation kSituations[] = {
-    {"Ctrl, empty path, no program",    true,  FileState::Empty,   false, Outcome::Chooser,   Outcome::Nothing},
-    {"Ctrl, empty path, program",       true,  FileState::Empty,   true,  Outcome::Chooser,   Outcome::Nothing},
-    {"Ctrl, missing file, no program",  true,  FileState::Missing, false, Outcome::Chooser,   Outcome::NoEditor},
-    {"Ctrl, missing file, program",     true,  FileState::Missing, true,  Outcome::Chooser,   Outcome::Missing},
-    {"Ctrl, file, no program",          true,  FileState::Present, false, Outcome::Chooser,   Outcome::NoEditor},
     {"Ctrl, file, program",             true,  FileState::Present, true,  Outcome::Chooser,   Outcome::Launch},
-    {"empty path, no program",          false, FileState::Empty,   false, Outcome::EmptyPath, Outcome::Nothing},
     {"empty path, program",             false, FileState::Empty,   true,  Outcome::EmptyPath, Outcome::Nothing},
-    {"missing file, no program",        false, FileState::Missing, false, Outcome::Chooser,   Outcome::NoEditor},
     {"missing file, program",           false, FileState::Missing, true,  Outcome::Missing,   Outcome::Missing},
     {"file, no program",                false, FileState::Present, false, Outcome::Chooser,   Outcome::NoEditor},
     {"file, program",                   false, FileState::Present, true,  Outcome::Launch,    Outcome::Launch},
@@ -133,16 +127,13 @@ class FileActions : public ::testing::Test {
         dialog.commandLine = "\"" + folder.Utf8("durud32.exe") + "\"";
         ASSERT_TRUE(dialog.CreateModeless());
         fs::create_directories(folder.Path() / "Texte");
-        fs::create_directories(folder.Path() / "Mit Blank");
         fs::create_directories(folder.Path() / "Anderswo");
         std::ofstream(folder.Path() / "Texte" / "da.txt") << "x";
-        std::ofstream(folder.Path() / "Mit Blank" / "da.txt") << "x";
     }
     void TearDown() override { fs::current_path(startDirectory_); }
 
     std::string Existing() const { return folder.Utf8("Texte\\da.txt"); }
     std::string Missing() const { return folder.Utf8("Texte\\fehlt.txt"); }
-    std::string WithBlank() const { return folder.Utf8("Mit Blank\\da.txt"); }
 
     // The file as the user has it: typed into its field (the setting still holds the old
     // value, so only a reading of the controls finds it), or derived into the settings for
@@ -255,113 +246,6 @@ TEST_F(FileActions, EachButtonChoosesComplainsOrLaunchesAsItsSituationAsks) {
                 EXPECT_TRUE(dialog.launches.empty());
                 break;
             }
-        }
-    }
-}
-
-TEST_F(FileActions, ACancelledChooserKeepsTheProgramAndLaunchesNothing) {
-    for (const Row& row : kRows) {
-        if (row.kind == Kind::Viewer)
-            continue;
-        SCOPED_TRACE(row.name);
-        Reset();
-        SetFile(row, Existing());
-        row.program(dialog.Settings()) = kProgram;
-        dialog.UpdateProgramCaptions();
-        dialog.ctrlHeld = true;
-        dialog.chosen.push_back(std::nullopt);
-
-        dialog.Click(row.button);
-
-        EXPECT_EQ(dialog.choices.size(), 1u);
-        EXPECT_EQ(row.program(dialog.Settings()), kProgram);
-        EXPECT_EQ(dialog.Text(row.button), "prog");
-        EXPECT_TRUE(dialog.launches.empty());
-        EXPECT_TRUE(dialog.messages.empty());
-    }
-}
-
-TEST_F(FileActions, YesOnTheEditQuestionStartsTheEditorAndNoStartsNothing) {
-    for (const Row& row : kRows) {
-        if (row.kind != Kind::Edit)
-            continue;
-        for (const int answer : {IDYES, IDNO}) {
-            SCOPED_TRACE(std::string(row.name) + (answer == IDYES ? ": Yes" : ": No"));
-            Reset();
-            SetFile(row, Missing());
-            row.program(dialog.Settings()) = kProgram;
-            dialog.answers.push_back(answer);
-
-            dialog.Click(row.button);
-
-            ASSERT_EQ(dialog.messages.size(), 1u);
-            EXPECT_EQ(dialog.messages[0].text, row.missingText);
-            if (answer == IDYES) {
-                EXPECT_EQ(dialog.launches, std::vector<std::string>{kProgram + (" " + Missing())});
-                EXPECT_TRUE(InDirectoryOf(Missing()));
-            } else {
-                EXPECT_TRUE(dialog.launches.empty());
-                EXPECT_TRUE(InStartDirectory());
-            }
-        }
-    }
-}
-
-TEST_F(FileActions, OnlyTheDestinationsApplicationGetsForwardSlashes) {
-    durud::FormatProfile& profile = *dialog.Settings().CurrentProfile();
-    profile.Dest.Unix = profile.Param.Unix = profile.Final.Unix = true;
-    std::string unixPath = Existing();
-    std::replace(unixPath.begin(), unixPath.end(), '\\', '/');
-    ASSERT_NE(unixPath, Existing());
-
-    for (const Row& row : kRows) {
-        SCOPED_TRACE(row.name);
-        Reset();
-        SetFile(row, Existing());
-        dialog.Settings().SourceEdi = kProgram;
-        row.program(dialog.Settings()) = kProgram;
-
-        dialog.Click(row.button);
-
-        const bool converts = row.button == IDC_EXEC_DEST;
-        EXPECT_EQ(dialog.launches,
-                  std::vector<std::string>{kProgram + (" " + (converts ? unixPath : Existing()))});
-        // The line itself keeps its backslashes.
-        EXPECT_EQ(dialog.Settings().*row.file, Existing());
-        if (row.field) {
-            EXPECT_EQ(dialog.Text(row.field), Existing());
-        }
-    }
-}
-
-TEST_F(FileActions, OnlyABlankInTheFilePathQuotesItAndTheProgramIsNeverQuoted) {
-    struct Case {
-        const char* program;
-        bool fileWithBlank;
-        bool quoted;
-    };
-    const Case cases[] = {
-        {"C:\\Werkzeuge\\prog.exe", false, false},
-        {"C:\\Werkzeuge\\prog.exe", true, true},
-        {"C:\\Program Files\\Ed\\ed.exe", false, false},
-        {"C:\\Program Files\\Ed\\ed.exe", true, true},
-    };
-    for (const Row& row : kRows) {
-        for (const Case& c : cases) {
-            SCOPED_TRACE(std::string(row.name) + ": " + c.program +
-                         (c.fileWithBlank ? ", file with blank" : ""));
-            Reset();
-            const std::string file = c.fileWithBlank ? WithBlank() : Existing();
-            SetFile(row, file);
-            dialog.Settings().SourceEdi = c.program;
-            row.program(dialog.Settings()) = c.program;
-
-            dialog.Click(row.button);
-
-            const std::string expected =
-                std::string(c.program) + " " + (c.quoted ? "\"" + file + "\"" : file);
-            EXPECT_EQ(dialog.launches, std::vector<std::string>{expected});
-            EXPECT_TRUE(InDirectoryOf(file));
         }
     }
 }

@@ -212,8 +212,9 @@ TEST(FileActions, AFileInADirectoryTooLongToStartInOpensFromWhereTheShellIs) {
                 "ReadControls", "FileExists " + file, "EnterDirectory " + file,
                 std::string("LaunchProgram ") + kProgram + " " + file};
             std::vector<std::string> calls = host.Calls;
-            if (!enters)
+            if (!enters) {
                 ASSERT_EQ(calls.size(), 3u);
+            }
             EXPECT_EQ(calls.back(), expected.back());
             EXPECT_EQ(std::count(calls.begin(), calls.end(), expected[2]), enters ? 1 : 0);
         }
