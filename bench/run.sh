@@ -136,6 +136,22 @@ utf16 <"$work/configured.utf8" >"$work/configured.ini"
         }
     }'
 } | utf16 >"$work/large.ini"
+# A 50 MB file: 100 000 keys of another program in the program's own section, then other
+# programs' sections; few rounds, since each start reads it whole.
+{
+    awk '{ print } /^\[Shell\]/ { for (k = 1; k <= 100000; k++) printf "Fremd%06d=Wert %d\r\n", k, k }' \
+        "$work/configured.utf8"
+    awk 'BEGIN {
+        for (s = 1; bytes < 50 * 1048576 / 2; s++) {
+            line = sprintf("[Grosse-Anwendung-%05d]\r", s); print line; bytes += length(line) + 1
+            for (k = 1; k <= 40; k++) {
+                line = sprintf("Datei%02d=C:\\Benutzer\\anna\\Dokumente\\Projekt %d\\Kapitel %02d.txt\r", k, s, k)
+                print line; bytes += length(line) + 1
+            }
+        }
+    }'
+} | utf16 >"$work/huge.ini"
+huge_rounds=3
 configure "$(windows_path "$work/exec/converter_clock.exe")" FALSE <"$work/keys.ini" |
     utf16 >"$work/exec.ini"
 
@@ -154,6 +170,12 @@ for scenario in "${scenarios[@]}"; do
     edit=0
     [[ $scenario == *-edited ]] && edit=1
     probe "$work/$scenario.txt" rounds "$rounds" "$(windows_path "$work/$profile.ini")" "$edit" \
+        "${program_paths[@]}"
+done
+for scenario in huge-unchanged huge-edited; do
+    edit=0
+    [[ $scenario == *-edited ]] && edit=1
+    probe "$work/$scenario.txt" rounds "$huge_rounds" "$(windows_path "$work/huge.ini")" "$edit" \
         "${program_paths[@]}"
 done
 
@@ -204,7 +226,8 @@ echo
 echo "durud32.exe against two bare dialogs, $rounds rounds per case, programs alternating"
 echo "(A: a one-button dialog; B: durud32's own main template, icons and manifest, no code)"
 echo "Figures: medians in ms (memory KiB); ratios: medians of the per-round ratios."
-echo "Profile: $key_count keys with a configured user's values; 1 MB: the same plus other sections."
+echo "Profile: $key_count keys with a configured user's values; 1 MB: the same plus other sections;"
+echo "50 MB: 100 000 foreign keys in [Shell] plus other sections ($huge_rounds rounds)."
 echo "Machine load (1/5/15 min) before: $load_before, after: $load_after"
 printf "%-40s %9s %9s %9s %8s %8s\n" "" durud32 A B "vs A" "vs B"
 row "start until shown" shown "${configured[@]}"
@@ -215,6 +238,10 @@ for scenario in "${scenarios[@]}"; do
     row "close until hidden, $scenario" hidden "$work/$scenario.txt"
     row "close until ended, $scenario" ended "$work/$scenario.txt"
 done
+huge=("$work/huge-unchanged.txt" "$work/huge-edited.txt")
+row "start until ready, 50 MB profile" ready "${huge[@]}"
+row "close until ended, 50 MB unchanged" ended "$work/huge-unchanged.txt"
+row "close until ended, 50 MB edited" ended "$work/huge-edited.txt"
 row "peak working set" memory "${configured[@]}"
 row "peak working set, 1 MB profile" memory "${large[@]}"
 size_of() { stat -c %s "$bin/$1.exe"; }
