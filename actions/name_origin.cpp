@@ -15,10 +15,6 @@ void NameOrigin::SourceEdited(const std::string& destinationShown) {
         destinationAtSourceEdit_ = destinationShown;
 }
 
-bool NameOrigin::IsStale(const ShellSettings& settings) const {
-    return settings.Source != source_;
-}
-
 bool NameOrigin::Refresh(ShellSettings& settings) {
     if (!IsStale(settings))
         return false;

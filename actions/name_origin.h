@@ -17,7 +17,8 @@ class NameOrigin {
     // The first change since the last derivation is the one that counts.
     void SourceEdited(const std::string& destinationShown);
     // True when the source differs from the one the names were derived from.
-    bool IsStale(const ShellSettings& settings) const;
+    bool IsStale(const ShellSettings& settings) const { return IsStaleSource(settings.Source); }
+    bool IsStaleSource(const std::string& source) const { return source != source_; }
     // When stale: derives the names from the source again. A destination changed since
     // the source was edited is the user's and stays; the side files then follow it.
     // True when the names were derived again.

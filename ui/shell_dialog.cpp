@@ -157,7 +157,7 @@ bool CShellDlg::OnInitDialog() {
     AddInfoItemToSystemMenu(Handle());
     SendMessageW(Handle(), WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(icon_));
     SendMessageW(Handle(), WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(icon_));
-    tooltips_.Create(Handle());
+    tooltips_.Attach(Handle());
     // What DragAcceptFiles does, without loading shell32 at start-up.
     SetWindowLongPtrW(Handle(), GWL_EXSTYLE,
                       GetWindowLongPtrW(Handle(), GWL_EXSTYLE) | WS_EX_ACCEPTFILES);
@@ -305,6 +305,10 @@ bool CShellDlg::OnCommand(int id, int notifyCode) {
 
 bool CShellDlg::OnMessage(UINT msg, WPARAM wParam, LPARAM lParam, INT_PTR& result) {
     switch (msg) {
+    case WM_SETCURSOR:
+        // The mouse is over the window: from now on its tooltips can show.
+        tooltips_.Activate();
+        return false;
     case kRunEnded:
         FinishConverterRun(static_cast<ConverterRuns::Id>(wParam),
                            static_cast<std::uint32_t>(lParam), settings_, runs_, *this, System());
@@ -375,6 +379,10 @@ void CShellDlg::WriteControls() {
 }
 
 void CShellDlg::RefreshStaleNames() {
+    // Leaving the field happens often, closing the window among them: the whole dialog is
+    // read only when its source is not the one the names came from.
+    if (!origin_.IsStaleSource(GetControlText(Item(IDC_SOURCE))))
+        return;
     UpdateData(true);
     if (origin_.Refresh(settings_))
         WriteControls();

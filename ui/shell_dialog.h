@@ -36,7 +36,7 @@ class CShellDlg : public Dialog, private UserInteraction {
     void UpdateProgramCaptions() override;
 
     // The tooltip a control shows now.
-    std::string TooltipOf(int id) const { return tooltips_.TextOf(Item(id)); }
+    std::string TooltipOf(int id) { return tooltips_.TextOf(Item(id)); }
 
   protected:
     // What a test replaces: the process command line (UTF-8, where the profile path and
