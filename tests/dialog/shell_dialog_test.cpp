@@ -2,6 +2,7 @@
 // on clicks, loading at creation, saving on every way out, and the browse and converter
 // choices through the recording chooser.
 #include "tests/dialog/dialog_test_support.h"
+#include "tests/support/failing_profile_writer.h"
 
 #include "settings/profile_file_win32.h"
 
@@ -492,35 +493,13 @@ TEST_F(ShellDialog, ADialogWhoseCreationFailsLeavesTheProfileFileAlone) {
 // ---- saving whole or not at all, and where ---------------------------------------------
 
 // A writer that fails at writing the temporary file or at putting it in place.
-class FailingWriter : public ProfileFileWriter {
-  public:
-    explicit FailingWriter(bool atReplace) : atReplace_(atReplace) {}
-
-  protected:
-    bool WriteTemporary(void* file, std::string_view bytes) override {
-        if (atReplace_)
-            return ProfileFileWriter::WriteTemporary(file, bytes);
-        SetLastError(ERROR_DISK_FULL);
-        return false;
-    }
-    bool ReplaceOriginal(const std::wstring& temporary, const std::wstring& original) override {
-        if (!atReplace_)
-            return ProfileFileWriter::ReplaceOriginal(temporary, original);
-        SetLastError(ERROR_ACCESS_DENIED);
-        return false;
-    }
-
-  private:
-    bool atReplace_;
-};
-
 class FailingSaveDlg : public TestShellDlg {
   public:
     bool atReplace = false;
 
   protected:
     unsigned long SaveProfileFile(const std::string& path, const std::string& bytes) override {
-        return FailingWriter(atReplace).Save(path, bytes);
+        return FailingProfileWriter(atReplace).Save(path, bytes);
     }
 };
 
@@ -540,8 +519,8 @@ TEST_F(ShellDialog, AFailedSaveLeavesTheFileAsItWasAndSaysSo) {
                                 std::filesystem::directory_iterator()),
                   1);
         ASSERT_EQ(dlg.messages.size(), 1u);
-        const std::string error =
-            SystemErrorText(atReplace ? ERROR_ACCESS_DENIED : ERROR_DISK_FULL);
+        const std::string error = SystemErrorText(atReplace ? FailingProfileWriter::kReplaceError
+                                                            : FailingProfileWriter::kWriteError);
         EXPECT_EQ(dlg.messages[0].text, "Die Einstellungen konnten nicht gespeichert werden:\n" +
                                             folder.Utf8("durud32.ini") + "\n" + error);
         EXPECT_EQ(dlg.messages[0].style, UINT(MB_ICONEXCLAMATION | MB_OK));

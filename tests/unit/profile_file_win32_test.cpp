@@ -2,6 +2,7 @@
 
 #include "platform/wide_text.h"
 #include "settings/profile_codec.h"
+#include "tests/support/failing_profile_writer.h"
 
 #include <gtest/gtest.h>
 
@@ -14,6 +15,8 @@
 
 namespace durud {
 namespace {
+
+using test::FailingProfileWriter;
 
 std::string ReadBytes(const std::wstring& path) {
     std::ifstream in(path.c_str(), std::ios::binary);
@@ -180,35 +183,14 @@ TEST_F(Win32ProfileFile, SavedSettingsLoadBackWithEveryCharacter) {
 }
 
 // A writer whose temporary file or whose replacing step fails as a full disk would.
-class FailingWriter : public ProfileFileWriter {
-  public:
-    explicit FailingWriter(bool atReplace) : atReplace_(atReplace) {}
-
-  protected:
-    bool WriteTemporary(void* file, std::string_view bytes) override {
-        if (atReplace_)
-            return ProfileFileWriter::WriteTemporary(file, bytes.substr(0, bytes.size() / 2));
-        SetLastError(ERROR_DISK_FULL);
-        return false;
-    }
-    bool ReplaceOriginal(const std::wstring& temporary, const std::wstring& original) override {
-        if (!atReplace_)
-            return ProfileFileWriter::ReplaceOriginal(temporary, original);
-        SetLastError(ERROR_SHARING_VIOLATION);
-        return false;
-    }
-
-  private:
-    bool atReplace_;
-};
-
 TEST_F(Win32ProfileFile, FailedSaveLeavesTheOriginalAsItWas) {
     const std::string original = "[Shell]\r\nSource=keep.v\r\n[Other]\r\nx=y\r\n";
     for (const bool atReplace : {false, true}) {
         WriteBytes(widePath_, original);
-        FailingWriter writer(atReplace);
+        FailingProfileWriter writer(atReplace);
         EXPECT_EQ(writer.Save(path_, Utf16LeMarked("[Shell]\r\nSource=new.v\r\n")),
-                  atReplace ? ERROR_SHARING_VIOLATION : ERROR_DISK_FULL);
+                  atReplace ? FailingProfileWriter::kReplaceError
+                            : FailingProfileWriter::kWriteError);
         EXPECT_EQ(ReadBytes(widePath_), original) << atReplace;
         EXPECT_EQ(FilesInFolder(), 1u) << atReplace;
     }
