@@ -21,7 +21,7 @@ namespace {
 
 enum class Kind { Edit, Exec, Viewer };
 
-// What each button is documented to do; the texts are the user's.
+// What each button does, with the texts the user sees.
 struct Row {
     const char* name;
     int button;
