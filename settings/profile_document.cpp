@@ -79,7 +79,7 @@ std::u16string AsStored(std::u16string value) {
 } // namespace
 
 ProfileDocument::ProfileDocument(std::string_view bytes, AnsiDecoder ansi)
-    : text_(DecodeText(bytes, DetectEncoding(bytes), ansi)), encoding_(DetectEncoding(bytes)) {
+    : encoding_(DetectEncoding(bytes)), text_(DecodeText(bytes, encoding_, ansi)) {
     Parse();
 }
 

@@ -78,8 +78,8 @@ class ProfileDocument : public ProfileStore {
     void SetValue(Section& section, const KeyPlace& place, std::u16string value);
     std::u16string ReadValue(std::u16string_view section, std::u16string_view key, bool& found);
 
+    TextEncoding encoding_ = TextEncoding::Utf16LeMarked; // before text_: decoding needs it
     std::u16string text_;
-    TextEncoding encoding_ = TextEncoding::Utf16LeMarked;
     std::vector<Line> lines_;
     std::vector<Section> sections_; // in file order, then the added ones
     std::unordered_map<std::u16string, std::size_t> sectionIndex_; // first of a name

@@ -116,6 +116,7 @@ std::u16string DecodeUtf16(std::string_view bytes, bool littleEndian) {
     return text;
 }
 
+// A byte that starts no valid sequence is decoded alone by `ansi`.
 std::u16string DecodeUtf8(std::string_view bytes, AnsiDecoder ansi) {
     std::u16string text;
     text.reserve(bytes.size());
@@ -190,18 +191,7 @@ std::string EncodeUtf16LeMarked(std::u16string_view text) {
 }
 
 std::u16string Utf16FromUtf8(std::string_view utf8) {
-    std::u16string text;
-    text.reserve(utf8.size());
-    for (size_t pos = 0; pos < utf8.size();) {
-        if (const auto sequence = Utf8SequenceAt(utf8, pos)) {
-            AppendCodePoint(text, sequence->first);
-            pos += sequence->second;
-        } else {
-            text += kReplacement;
-            ++pos;
-        }
-    }
-    return text;
+    return DecodeUtf8(utf8, [](std::string_view) { return std::u16string(1, kReplacement); });
 }
 
 std::string Utf8FromUtf16(std::u16string_view utf16) {

@@ -2,7 +2,6 @@
 
 #include "actions/converter_run.h"
 #include "actions/derive.h"
-#include "actions/file_drop.h"
 #include "core/texts.h"
 #include "platform/wide_text.h"
 #include "resources/resource.h"
@@ -12,9 +11,6 @@
 #include "ui/format_config_dialog.h"
 #include "ui/help_page.h"
 #include "ui/info_dialog.h"
-#include "ui/system_function.h"
-
-#include <vector>
 
 namespace durud::ui {
 
@@ -86,38 +82,22 @@ PromptAnswer AnswerOf(int button) {
     }
 }
 
-constexpr int kFileFieldIds[] = {IDC_SOURCE, IDC_DESTINATION, IDC_PARAMFILE, IDC_FINALFILE};
-
-// The drop functions of shell32, which is loaded on the first drop, not at start-up.
-struct DropFunctions {
-    decltype(DragQueryFileW)* queryFile = nullptr;
-    decltype(DragQueryPoint)* queryPoint = nullptr;
-    decltype(DragFinish)* finish = nullptr;
-    std::string failure;
-
-    bool Load() {
-        queryFile =
-            LoadSystemFunction<decltype(DragQueryFileW)>(L"shell32.dll", "DragQueryFileW", failure);
-        queryPoint =
-            LoadSystemFunction<decltype(DragQueryPoint)>(L"shell32.dll", "DragQueryPoint", failure);
-        finish = LoadSystemFunction<decltype(DragFinish)>(L"shell32.dll", "DragFinish", failure);
-        return queryFile && queryPoint && finish;
-    }
+struct ProgramButton {
+    int id;
+    std::string ProgramButtonTexts::*text;
+};
+constexpr ProgramButton kProgramButtons[] = {
+    {IDC_EXEC_SOURCE, &ProgramButtonTexts::SourceExec},
+    {IDC_EDIT_SOURCE, &ProgramButtonTexts::SourceEdit},
+    {IDC_EXEC_DEST, &ProgramButtonTexts::DestExec},
+    {IDC_EDIT_DEST, &ProgramButtonTexts::DestEdit},
+    {IDC_EXEC_PARAM, &ProgramButtonTexts::ParamExec},
+    {IDC_EDIT_PARAM, &ProgramButtonTexts::ParamEdit},
+    {IDC_EXEC_FINAL, &ProgramButtonTexts::FinalExec},
+    {IDC_EDIT_FINAL, &ProgramButtonTexts::FinalEdit},
 };
 
-std::vector<DroppedItem> DroppedItems(HDROP drop, const DropFunctions& shell) {
-    std::vector<DroppedItem> items;
-    const UINT count = shell.queryFile(drop, 0xFFFFFFFF, nullptr, 0);
-    for (UINT index = 0; index < count; ++index) {
-        std::wstring path(shell.queryFile(drop, index, nullptr, 0), L'\0');
-        shell.queryFile(drop, index, path.data(), static_cast<UINT>(path.size() + 1));
-        const DWORD attributes = GetFileAttributesW(path.c_str());
-        const bool folder =
-            attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY);
-        items.push_back({FromWide(path), folder});
-    }
-    return items;
-}
+constexpr int kFileFieldIds[] = {IDC_SOURCE, IDC_DESTINATION, IDC_PARAMFILE, IDC_FINALFILE};
 
 RoleOptions OptionsOf(const FileRoleConfig& role) {
     return {role.Unix, role.Lower, role.Suf};
@@ -407,24 +387,11 @@ void CShellDlg::ShowFileFieldEnds() {
 
 void CShellDlg::UpdateProgramCaptions() {
     const ProgramCaptions captions = ComputeProgramCaptions(settings_);
-    SetControlText(Item(IDC_EXEC_SOURCE), captions.SourceExec);
-    SetControlText(Item(IDC_EDIT_SOURCE), captions.SourceEdit);
-    SetControlText(Item(IDC_EXEC_DEST), captions.DestExec);
-    SetControlText(Item(IDC_EDIT_DEST), captions.DestEdit);
-    SetControlText(Item(IDC_EXEC_PARAM), captions.ParamExec);
-    SetControlText(Item(IDC_EDIT_PARAM), captions.ParamEdit);
-    SetControlText(Item(IDC_EXEC_FINAL), captions.FinalExec);
-    SetControlText(Item(IDC_EDIT_FINAL), captions.FinalEdit);
-
     const ProgramButtonTexts tips = ComputeProgramTooltips(settings_);
-    tooltips_.Set(Item(IDC_EXEC_SOURCE), tips.SourceExec);
-    tooltips_.Set(Item(IDC_EDIT_SOURCE), tips.SourceEdit);
-    tooltips_.Set(Item(IDC_EXEC_DEST), tips.DestExec);
-    tooltips_.Set(Item(IDC_EDIT_DEST), tips.DestEdit);
-    tooltips_.Set(Item(IDC_EXEC_PARAM), tips.ParamExec);
-    tooltips_.Set(Item(IDC_EDIT_PARAM), tips.ParamEdit);
-    tooltips_.Set(Item(IDC_EXEC_FINAL), tips.FinalExec);
-    tooltips_.Set(Item(IDC_EDIT_FINAL), tips.FinalEdit);
+    for (const ProgramButton& button : kProgramButtons) {
+        SetControlText(Item(button.id), captions.*button.text);
+        tooltips_.Set(Item(button.id), tips.*button.text);
+    }
 }
 
 void CShellDlg::OnFormatChanged() {
@@ -483,20 +450,17 @@ void CShellDlg::AcceptPath(std::string& field, const std::string& path,
     UpdateProgramCaptions();
 }
 
-void CShellDlg::OnDropFiles(HDROP drop) {
-    DropFunctions shell;
-    if (!shell.Load()) {
-        GlobalFree(drop); // what DragFinish would do
-        ShowMessage(shell.failure, MB_OK | MB_ICONSTOP);
+void CShellDlg::OnDropFiles(HDROP handle) {
+    Drop drop;
+    std::string failure;
+    if (!ReadDrop(handle, drop, failure)) {
+        ShowMessage(failure, MB_OK | MB_ICONSTOP);
         return;
     }
-    POINT point{};
-    shell.queryPoint(drop, &point); // in the dialog's client area
-    const HWND target = ChildWindowFromPointEx(Handle(), point, CWP_SKIPINVISIBLE);
+    const HWND target = ChildWindowFromPointEx(Handle(), drop.Point, CWP_SKIPINVISIBLE);
     const DropPlace place =
         target == Item(IDC_DESTINATION) ? DropPlace::DestinationField : DropPlace::Window;
-    const DropDecision decision = DecideDrop(DroppedItems(drop, shell), place);
-    shell.finish(drop);
+    const DropDecision decision = DecideDrop(drop.Items, place);
 
     UpdateData(true); // what the user set elsewhere stays, as with the browse buttons
     switch (decision.Action) {

@@ -11,12 +11,12 @@
 #include "settings/profile_document.h"
 #include "settings/profile_location.h"
 #include "ui/dialog.h"
+#include "ui/dropped_files.h"
 #include "ui/file_chooser.h"
 #include "ui/taskbar_progress.h"
 #include "ui/tooltips.h"
 
 #include <memory>
-#include <shellapi.h>
 #include <string>
 
 namespace durud::ui {

@@ -12,7 +12,6 @@ namespace durud::ui {
 // pays nothing for it, and texts set before then are kept until it exists.
 class Tooltips {
   public:
-    explicit Tooltips(HWND dialog = nullptr) : dialog_(dialog) {}
     void Attach(HWND dialog) { dialog_ = dialog; }
     // Gives `control` its text, replacing an earlier one.
     void Set(HWND control, const std::string& text);

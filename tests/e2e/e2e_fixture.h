@@ -77,6 +77,13 @@ inline void WriteProfile(const fs::path& path, const std::string& content) {
               static_cast<std::streamsize>(text.size() * sizeof(wchar_t)));
 }
 
+// What the shell reports when the program it should start does not exist.
+inline std::string MissingProgramReport(const std::string& program) {
+    return "WinExec() returned error #2!\nThe specified .EXE file was not found.\n\n"
+           "Programm: " +
+           program + "\nStrg+Klick auf die Schaltfläche wählt ein anderes.";
+}
+
 inline void WriteFile(const fs::path& path, const std::string& content) {
     std::ofstream(path, std::ios::binary) << content;
 }

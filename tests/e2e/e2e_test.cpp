@@ -131,11 +131,7 @@ TEST_F(ShellEndToEnd, AConverterThatDoesNotExistIsReported) {
     shell.Click(IDC_EXEC_SOURCE);
     HWND report = shell.WaitForPopup();
     ASSERT_NE(report, nullptr);
-    EXPECT_EQ(ShellProcess::MessageText(report),
-              "WinExec() returned error #2!\nThe specified .EXE file was not found.\n\n"
-              "Programm: " +
-                  Path(root_ / "fehlt.exe") +
-                  "\nStrg+Klick auf die Schaltfläche wählt ein anderes.");
+    EXPECT_EQ(ShellProcess::MessageText(report), MissingProgramReport(Path(root_ / "fehlt.exe")));
     ASSERT_TRUE(ShellProcess::Answer(report, IDOK));
     EXPECT_TRUE(shell.Close());
 }

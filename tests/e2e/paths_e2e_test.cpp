@@ -123,11 +123,7 @@ TEST_F(PathsEndToEnd, ADirectoryCreatedForAStartThatFailedIsRemovedAgain) {
     ASSERT_TRUE(ShellProcess::Answer(question, IDOK));
     HWND report = shell.WaitForPopup();
     ASSERT_NE(report, nullptr);
-    EXPECT_EQ(ShellProcess::MessageText(report),
-              "WinExec() returned error #2!\nThe specified .EXE file was not found.\n\n"
-              "Programm: " +
-                  Path(root_ / "fehlt.exe") +
-                  "\nStrg+Klick auf die Schaltfläche wählt ein anderes.");
+    EXPECT_EQ(ShellProcess::MessageText(report), MissingProgramReport(Path(root_ / "fehlt.exe")));
     EXPECT_FALSE(fs::exists(root_ / "ascii")) << "made for nothing, it goes again";
     ASSERT_TRUE(ShellProcess::Answer(report, IDOK));
     EXPECT_TRUE(shell.Close());

@@ -1,18 +1,13 @@
 // The program's own command line: the profile path and the source argument.
 #include "settings/command_line.h"
 #include "settings/profile_location.h"
+#include "tests/fuzz/fuzz_check.h"
 
-#include <cstdlib>
 #include <string>
 
 using namespace durud;
 
-namespace {
-void Check(bool condition) {
-    if (!condition)
-        std::abort();
-}
-} // namespace
+using durud::fuzz::Check;
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::string line(reinterpret_cast<const char*>(data), size);

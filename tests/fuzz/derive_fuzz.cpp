@@ -1,18 +1,14 @@
 // Deriving every file name from any source, destination, format and profile.
 #include "actions/derive.h"
+#include "tests/fuzz/fuzz_check.h"
 
 #include <fuzzer/FuzzedDataProvider.h>
 
-#include <cstdlib>
-
 using namespace durud;
 
-namespace {
-void Check(bool condition) {
-    if (!condition)
-        std::abort();
-}
+using durud::fuzz::Check;
 
+namespace {
 void FillRole(FuzzedDataProvider& provider, FileRoleConfig& role) {
     role.Suf = provider.ConsumeRandomLengthString(40);
     role.App = provider.ConsumeRandomLengthString(80);

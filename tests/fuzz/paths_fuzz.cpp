@@ -1,17 +1,12 @@
 // Splitting a path: the four parts put together give the path again, each as defined.
 #include "core/paths.h"
+#include "tests/fuzz/fuzz_check.h"
 
-#include <cstdlib>
 #include <string>
 
 using namespace durud;
 
-namespace {
-void Check(bool condition) {
-    if (!condition)
-        std::abort();
-}
-} // namespace
+using durud::fuzz::Check;
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::string path(reinterpret_cast<const char*>(data), size);

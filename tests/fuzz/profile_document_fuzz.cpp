@@ -1,15 +1,16 @@
 // Parse, change the program's keys, write, parse again: the program's values come back as
 // written, and every other line of the file comes back unchanged and in its order.
 #include "settings/profile_document.h"
+#include "tests/fuzz/fuzz_check.h"
 
 #include <fuzzer/FuzzedDataProvider.h>
 
 #include <algorithm>
-#include <cstdlib>
 #include <string>
 #include <vector>
 
 using namespace durud;
+using durud::fuzz::Check;
 
 namespace {
 
@@ -21,11 +22,6 @@ constexpr OwnedKey kOwned[] = {
     {"Shell", "Source"},  {"Shell", "Symbol1"}, {"VEK", "App"},
     {"ASCII", "DestSuf"}, {"shell", "FORMAT"},
 };
-
-void Check(bool condition) {
-    if (!condition)
-        std::abort();
-}
 
 std::u16string Lower(std::u16string text) {
     for (char16_t& c : text)
