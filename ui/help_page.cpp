@@ -1,5 +1,7 @@
 #include "ui/help_page.h"
 
+#include "actions/exec_error.h"
+#include "actions/launcher.h"
 #include "core/texts.h"
 #include "platform/module_path.h"
 #include "platform/wide_text.h"
@@ -16,18 +18,8 @@ namespace {
 // A file path handed to the shell loses its "#section"; the browser, given the page's file
 // URL on its own command line, keeps it. So the browser is started directly.
 bool StartBrowser(const std::wstring& url) {
-    std::wstring command = BrowserCommandFor(url);
-    if (command.empty())
-        return false;
-    STARTUPINFOW startup{};
-    startup.cb = sizeof(startup);
-    PROCESS_INFORMATION process{};
-    if (!CreateProcessW(nullptr, command.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr,
-                        &startup, &process))
-        return false;
-    CloseHandle(process.hThread);
-    CloseHandle(process.hProcess);
-    return true;
+    const std::wstring command = BrowserCommandFor(url);
+    return !command.empty() && !IsStartError(LaunchProgram(FromWide(command)));
 }
 
 } // namespace
