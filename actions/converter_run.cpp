@@ -2,6 +2,7 @@
 
 #include "actions/exec_error.h"
 #include "actions/file_actions.h"
+#include "actions/full_paths.h"
 #include "actions/program_choice.h"
 #include "actions/same_file.h"
 #include "core/format_table.h"
@@ -10,34 +11,80 @@
 
 namespace durud {
 
-std::string ComposeCommandHead(const ShellSettings& settings) {
-    // The program path is never quoted; the launcher finds it with blanks as it is.
-    std::string head = settings.ConverterApp + " ";
-    head += FormatRowFor(settings.Format).Switch;
+std::vector<CommandPiece> ConverterArguments(const ShellSettings& settings) {
+    std::vector<CommandPiece> pieces;
+    const auto add = [&pieces](std::string text, PieceKind kind = PieceKind::Switch) {
+        pieces.push_back({std::move(text), kind});
+    };
+    // An unknown format has no switch.
+    if (const std::string formatSwitch = FormatRowFor(settings.Format).Switch;
+        !formatSwitch.empty())
+        add(formatSwitch.substr(0, formatSwitch.find(' ')));
     // Log, hyp and warnings are on unless switched off; tree, verbose and hold the opposite.
     if (!settings.UseLog)
-        head += "-l ";
+        add("-l");
     if (!settings.UseHyp)
-        head += "-y ";
+        add("-y");
     if (settings.UseTree)
-        head += "--tree ";
+        add("--tree");
     if (settings.UseVerbose)
-        head += "--verbose ";
+        add("--verbose");
     if (settings.UseHold)
-        head += "--hold ";
+        add("--hold");
     if (!settings.UseWarnings)
-        head += "-W ";
+        add("-W");
     for (int row = 0; row < kSymbolCount; ++row) {
         const std::string& symbol = settings.Symbol[static_cast<size_t>(row)];
-        if (settings.UseSymbol[static_cast<size_t>(row)] && !symbol.empty())
-            head += "-D " + symbol + " ";
+        if (settings.UseSymbol[static_cast<size_t>(row)] && !symbol.empty()) {
+            add("-D");
+            add(symbol, PieceKind::Typed);
+        }
     }
-    return head;
+    add("-o");
+    add(settings.Destination, PieceKind::Argument);
+    add(settings.Source, PieceKind::Argument);
+    return pieces;
 }
 
-std::string ComposeCommandTail(const ShellSettings& settings) {
-    return "-o " + QuoteIfBlank(settings.Destination) + " " + QuoteIfBlank(settings.Source);
+ProgramCommand ComposeConverterCommand(const ShellSettings& settings,
+                                       const ConfiguredProgram& converter) {
+    return ComposeProgramCommand(converter, ConverterArguments(settings));
 }
+
+namespace {
+
+// The files the converter writes besides the destination, when their options ask for them.
+struct WrittenSideFile {
+    std::string ShellSettings::*path;
+    bool ShellSettings::*written;
+    TextId role;
+};
+constexpr WrittenSideFile kWrittenSideFiles[] = {
+    {&ShellSettings::LogFile, &ShellSettings::UseLog, TextId::LogFileRole},
+    {&ShellSettings::HypFile, &ShellSettings::UseHyp, TextId::HypFileRole},
+    {&ShellSettings::TreeFile, &ShellSettings::UseTree, TextId::TreeFileRole},
+};
+
+// Why the run may not start, checked on the full paths; nothing when it may.
+std::optional<std::string> RefusalOfPaths(const ShellSettings& settings, Platform& platform) {
+    if (!platform.FileExists(settings.Source))
+        return Text(TextId::SourceMissing);
+    // The converter writes a file: a folder would leave it nothing to write.
+    if (EndsWithSeparator(settings.Destination) || platform.DirectoryExists(settings.Destination))
+        return FormatText(TextId::DestinationIsDirectory, {settings.Destination});
+    // Nothing the converter writes may be its own source, whatever the spelling.
+    if (NameTheSameFile(settings.Source, settings.Destination, platform))
+        return Text(TextId::SourceIsDestination);
+    for (const WrittenSideFile& side : kWrittenSideFiles) {
+        const std::string& path = settings.*side.path;
+        if (settings.*side.written && !path.empty() &&
+            NameTheSameFile(settings.Source, path, platform))
+            return FormatText(TextId::SideFileIsSource, {Text(side.role)});
+    }
+    return std::nullopt;
+}
+
+} // namespace
 
 void RunConverter(ShellSettings& settings, ConverterRuns& runs, UserInteraction& window,
                   Platform& platform) {
@@ -49,31 +96,29 @@ void RunConverter(ShellSettings& settings, ConverterRuns& runs, UserInteraction&
         return;
     }
 
-    const auto warn = [&window](TextId text) { window.Ask(Text(text), PromptKind::Warning); };
+    const auto warn = [&window](const std::string& text) { window.Ask(text, PromptKind::Warning); };
     if (settings.Source.empty())
-        return warn(TextId::NoSourceGiven);
+        return warn(Text(TextId::NoSourceGiven));
     if (settings.Destination.empty())
-        return warn(TextId::NoDestinationGiven);
-    if (!platform.FileExists(settings.Source))
-        return warn(TextId::SourceMissing);
-    // The converter would write its output over its own source, whatever the spelling.
-    if (NameTheSameFile(settings.Source, settings.Destination, platform))
-        return warn(TextId::SourceIsDestination);
+        return warn(Text(TextId::NoDestinationGiven));
+    // From here on every path is the full one the fields show.
+    if (MakeFilePathsFull(settings, platform))
+        window.WriteControls();
+    if (auto refusal = RefusalOfPaths(settings, platform))
+        return warn(*refusal);
 
-    const std::string commandLine = ComposeCommandHead(settings) + ComposeCommandTail(settings);
-    if (IsCommandLineTooLong(commandLine)) {
-        window.Ask(CommandLineTooLongText(), PromptKind::Warning);
-        return;
-    }
+    const ProgramCommand command =
+        ComposeConverterCommand(settings, LookUpProgram(settings.ConverterApp, platform));
+    if (command.Unsafe)
+        return warn(BatchArgumentUnsafeText(*command.Unsafe));
+    if (IsCommandLineTooLong(command.Line))
+        return warn(CommandLineTooLongText());
 
     // The converter starts in the destination's directory: one the platform cannot start a
-    // program in is refused before anything is created or entered.
+    // program in is refused before anything is created.
     const std::string directory = DirectoryOfFile(settings.Destination);
-    // Resolved before it is entered: a relative one names something else from inside it.
-    const std::string fullDirectory = directory.empty() ? "" : platform.FullPath(directory);
-    if (!directory.empty() && !FitsAsWorkingDirectory(fullDirectory)) {
-        window.Ask(FormatText(TextId::DestinationDirectoryTooLong, {fullDirectory}),
-                   PromptKind::Error);
+    if (!FitsAsWorkingDirectory(directory)) {
+        window.Ask(FormatText(TextId::DestinationDirectoryTooLong, {directory}), PromptKind::Error);
         return;
     }
 
@@ -84,39 +129,37 @@ void RunConverter(ShellSettings& settings, ConverterRuns& runs, UserInteraction&
             return;
     }
 
-    // Entering the directory is also what makes the converter start in it.
     bool created = false;
-    if (platform.EnterDirectory(settings.Destination) != 0) {
+    if (!platform.DirectoryExists(directory)) {
         const PromptAnswer answer =
             window.Ask(Text(TextId::CreateDestinationDirectory), PromptKind::ConfirmOkCancel);
         if (answer != PromptAnswer::Ok)
             return;
-        if (platform.MakeDirectory(settings.Destination) != 0) {
+        if (platform.MakeDirectory(directory) != 0) {
             window.Ask(Text(TextId::DirectoryNotCreated), PromptKind::Error);
             return;
         }
         created = true;
-    }
-    // A directory made for this run alone goes again when nothing was started in it.
-    const auto undoCreation = [&] {
-        if (created)
-            platform.RemoveEmptyDirectory(fullDirectory);
-    };
-    if (platform.EnterDirectory(settings.Destination) != 0) {
-        undoCreation();
-        window.Ask(Text(TextId::DirectoryNotEntered), PromptKind::Error);
-        return;
+        if (!platform.DirectoryExists(directory)) {
+            platform.RemoveEmptyDirectory(directory);
+            window.Ask(Text(TextId::DirectoryNotEntered), PromptKind::Error);
+            return;
+        }
     }
 
-    RunRecord record{settings.Source,  settings.Destination,    settings.LogFile,
-                     settings.UseTest, platform.FileClockNow(), RunClock::now()};
-    FollowedStart start = platform.StartFollowed(commandLine, window.RunEndReporter(runs.NextId()));
-    if (IsStartError(start.Result))
-        undoCreation();
-    if (auto text = ExecErrorText(start.Result, settings.ConverterApp)) {
-        window.Ask(*text, PromptKind::Warning);
-        return;
-    }
+    RunRecord record{settings.Source,
+                     settings.Destination,
+                     settings.LogFile,
+                     settings.UseTest,
+                     platform.StateOf(settings.Destination),
+                     RunClock::now()};
+    FollowedStart start =
+        platform.StartFollowed(command.Line, directory, window.RunEndReporter(runs.NextId()));
+    // A directory made for this run alone goes again when nothing was started in it.
+    if (IsStartError(start.Result) && created)
+        platform.RemoveEmptyDirectory(directory);
+    if (auto text = ExecErrorText(start.Result, settings.ConverterApp))
+        return warn(*text);
     if (!start.Process)
         return; // started, but it cannot be followed: it runs on its own
     runs.Begin(std::move(record), std::move(start.Process));
@@ -134,7 +177,7 @@ std::optional<RunOutcome> FinishConverterRun(ConverterRuns::Id id, std::uint32_t
         window.DrawAttention();
 
     const bool written =
-        DestinationWritten(platform.LastWriteTime(run->Destination), run->StartedAt);
+        DestinationWritten(run->DestinationBefore, platform.StateOf(run->Destination));
     const bool logExists = exitCode != 0 && platform.FileExists(run->LogFile);
     const RunOutcome outcome = JudgeRun(exitCode, run->TestMode, written, logExists);
     if (auto report = ReportFor(outcome, *run, exitCode)) {

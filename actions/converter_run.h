@@ -4,17 +4,21 @@
 
 #include "actions/converter_runs.h"
 #include "actions/platform.h"
+#include "actions/program_command.h"
 #include "actions/user_interaction.h"
 #include "core/shell_settings.h"
 
 #include <string>
+#include <vector>
 
 namespace durud {
 
-// Converter path, format switch, option switches and "-D" symbols, each with its blank.
-std::string ComposeCommandHead(const ShellSettings& settings);
-// "-o ", the destination, a blank and the source; each path quoted when it has a blank.
-std::string ComposeCommandTail(const ShellSettings& settings);
+// What follows the converter: format switch, option switches, "-D" symbols as typed, then
+// "-o", the destination and the source.
+std::vector<CommandPiece> ConverterArguments(const ShellSettings& settings);
+// The converter's whole command line: the one that is started.
+ProgramCommand ComposeConverterCommand(const ShellSettings& settings,
+                                       const ConfiguredProgram& converter);
 
 // Starts the converter and follows the run in `runs`; asks first while another is going.
 void RunConverter(ShellSettings& settings, ConverterRuns& runs, UserInteraction& window,

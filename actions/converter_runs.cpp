@@ -5,11 +5,42 @@
 #include "core/texts.h"
 
 #include <algorithm>
+#include <cstdio>
 
 namespace durud {
 
-bool DestinationWritten(std::optional<FileStamp> lastWrite, FileStamp startedAt) {
-    return lastWrite && *lastWrite > startedAt;
+bool DestinationWritten(const std::optional<FileState>& before,
+                        const std::optional<FileState>& after) {
+    return after && (!before || *after != *before);
+}
+
+std::string ExitCodeText(std::uint32_t exitCode) {
+    // The system's crash codes are 0xC0000000 to 0xCFFFFFFF; above them lie the small
+    // negative codes programs mean ("-1").
+    if (exitCode < 0xC0000000u || exitCode > 0xCFFFFFFFu) {
+        // Windows keeps exit codes unsigned; programs mean them signed ("-1", not 4294967295).
+        return std::to_string(static_cast<std::int32_t>(exitCode));
+    }
+    char hex[16];
+    std::snprintf(hex, sizeof hex, "0x%08X", static_cast<unsigned>(exitCode));
+    std::optional<TextId> meaning;
+    switch (exitCode) {
+    case 0xC0000005u: // STATUS_ACCESS_VIOLATION
+        meaning = TextId::ExitAccessViolation;
+        break;
+    case 0xC000013Au: // STATUS_CONTROL_C_EXIT
+        meaning = TextId::ExitControlC;
+        break;
+    case 0xC00000FDu: // STATUS_STACK_OVERFLOW
+        meaning = TextId::ExitStackOverflow;
+        break;
+    case 0xC0000409u: // STATUS_STACK_BUFFER_OVERRUN
+        meaning = TextId::ExitBufferOverrun;
+        break;
+    default:
+        break;
+    }
+    return meaning ? std::string(hex) + " (" + Text(*meaning) + ")" : std::string(hex);
 }
 
 RunOutcome JudgeRun(std::uint32_t exitCode, bool testMode, bool destinationWritten,
@@ -24,8 +55,7 @@ RunOutcome JudgeRun(std::uint32_t exitCode, bool testMode, bool destinationWritt
 
 std::optional<RunReport> ReportFor(RunOutcome outcome, const RunRecord& run,
                                    std::uint32_t exitCode) {
-    // Windows keeps exit codes unsigned; programs mean them signed ("-1", not 4294967295).
-    const std::string code = std::to_string(static_cast<std::int32_t>(exitCode));
+    const std::string code = ExitCodeText(exitCode);
     switch (outcome) {
     case RunOutcome::Done:
         return std::nullopt;

@@ -22,8 +22,8 @@ struct RunRecord {
     std::string Destination;
     std::string LogFile;
     bool TestMode = false;
-    FileStamp StartedAt = 0;      // file clock: was the destination written since?
-    RunClock::time_point Started; // steady clock: how long did it take?
+    std::optional<FileState> DestinationBefore; // was the destination written since?
+    RunClock::time_point Started;               // how long did it take?
 };
 
 enum class RunOutcome {
@@ -33,8 +33,15 @@ enum class RunOutcome {
     FailedWithLog, // another exit code; the log file exists and is offered
 };
 
-// Written during the run: it exists and its last write comes after the start.
-bool DestinationWritten(std::optional<FileStamp> lastWrite, FileStamp startedAt);
+// Written during the run: it exists, and it did not before or its last write or size
+// changed. A file dated in the future and left alone was not written.
+bool DestinationWritten(const std::optional<FileState>& before,
+                        const std::optional<FileState>& after);
+
+// An exit code as the report shows it: signed decimal ("-1"), or, for the codes the system
+// ends a crashed program with (0xC0000000 to 0xCFFFFFFF), in hexadecimal with the meaning
+// of the common ones.
+std::string ExitCodeText(std::uint32_t exitCode);
 
 RunOutcome JudgeRun(std::uint32_t exitCode, bool testMode, bool destinationWritten, bool logExists);
 

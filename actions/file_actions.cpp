@@ -1,7 +1,9 @@
 #include "actions/file_actions.h"
 
 #include "actions/exec_error.h"
+#include "actions/full_paths.h"
 #include "actions/program_choice.h"
+#include "actions/program_command.h"
 #include "core/paths.h"
 #include "core/texts.h"
 
@@ -58,24 +60,34 @@ const ViewerAction kViewHyp{&S::HypFile, T::HypFileMissing};
 const ViewerAction kViewTree{&S::TreeFile, T::TreeFileMissing};
 // clang-format on
 
-// The program starts in its file's directory, unless that is too long to start a program
-// in: then it starts where the shell is.
-void EnterFilesDirectory(const std::string& file, Platform& platform) {
+// The folder a program starts in: its file's, unless that is too long to start a program
+// in; then the shell's own.
+std::string WorkingDirectoryFor(const std::string& file) {
     const std::string directory = DirectoryOfFile(file);
-    if (!directory.empty() && !FitsAsWorkingDirectory(platform.FullPath(directory)))
-        return;
-    platform.EnterDirectory(file);
+    return FitsAsWorkingDirectory(directory) ? directory : std::string();
 }
 
-// A program that did not start is named, with the way to choose another.
-void ReportStartFailure(unsigned startResult, const std::string& program, UserInteraction& window) {
-    if (auto text = ExecErrorText(startResult, program))
+// Starts `program` with `argument` (the file, as the program is to get it) in the file's
+// folder; a start failure or a name a batch file cannot take is reported.
+void StartProgramOn(const std::string& program, const std::string& argument,
+                    const std::string& file, UserInteraction& window, Platform& platform) {
+    const ProgramCommand command =
+        ComposeProgramCommand(LookUpProgram(program, platform), {{argument}});
+    if (command.Unsafe) {
+        window.Ask(BatchArgumentUnsafeText(*command.Unsafe), PromptKind::Warning);
+        return;
+    }
+    const unsigned result = platform.LaunchProgram(command.Line, WorkingDirectoryFor(file));
+    // A program that did not start is named, with the way to choose another.
+    if (auto text = ExecErrorText(result, program))
         window.Ask(*text, PromptKind::Warning);
 }
 
 void OpenWithProgram(const ProgramFileAction& action, ShellSettings& settings,
                      UserInteraction& window, Platform& platform) {
     window.ReadControls(); // a path typed into the field counts
+    if (MakeFilePathsFull(settings, platform))
+        window.WriteControls();
     if (action.role && !settings.CurrentProfile())
         SelectFormatProfile(settings);
     FileRoleConfig* role = action.role ? &(settings.CurrentProfile()->*action.role) : nullptr;
@@ -99,11 +111,8 @@ void OpenWithProgram(const ProgramFileAction& action, ShellSettings& settings,
         if (window.Ask(Text(action.missingText), PromptKind::AskYesNo) != PromptAnswer::Yes)
             return;
     }
-    EnterFilesDirectory(file, platform); // one that cannot be entered does not stop the start
     const bool unixPath = action.unixPathOnRequest && role && role->Unix;
-    const unsigned result =
-        platform.LaunchProgram(OpenCommand(program, unixPath ? ToUnixPath(file) : file));
-    ReportStartFailure(result, program, window);
+    StartProgramOn(program, unixPath ? ToUnixPath(file) : file, file, window, platform);
 }
 
 void OpenInVekEditor(const std::string& file, TextId missingText, const ShellSettings& settings,
@@ -120,14 +129,14 @@ void OpenInVekEditor(const std::string& file, TextId missingText, const ShellSet
         window.Ask(FormatText(missingText, {file}), PromptKind::Warning);
         return;
     }
-    EnterFilesDirectory(file, platform);
-    const unsigned result = platform.LaunchProgram(OpenCommand(settings.SourceEdi, file));
-    ReportStartFailure(result, settings.SourceEdi, window);
+    StartProgramOn(settings.SourceEdi, file, file, window, platform);
 }
 
 void ShowSideFile(const ViewerAction& action, ShellSettings& settings, UserInteraction& window,
                   Platform& platform) {
     window.ReadControls();
+    if (MakeFilePathsFull(settings, platform))
+        window.WriteControls();
     OpenInVekEditor(settings.*action.file, action.missingText, settings, window, platform);
 }
 
@@ -142,10 +151,6 @@ void ShowLogFile(const std::string& logFile, ShellSettings& settings, UserIntera
             return;
     }
     OpenInVekEditor(logFile, kViewLog.missingText, settings, window, platform);
-}
-
-std::string OpenCommand(const std::string& program, const std::string& filePath) {
-    return program + " " + QuoteIfBlank(filePath);
 }
 
 void RunFileAction(FileAction action, ShellSettings& settings, UserInteraction& window,

@@ -32,8 +32,4 @@ void RunFileAction(FileAction action, ShellSettings& settings, UserInteraction& 
 void ShowLogFile(const std::string& logFile, ShellSettings& settings, UserInteraction& window,
                  Platform& platform);
 
-// The command that opens a file: the program path as it is, the file quoted when it has a
-// blank.
-std::string OpenCommand(const std::string& program, const std::string& filePath);
-
 } // namespace durud

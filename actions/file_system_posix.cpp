@@ -31,8 +31,9 @@ bool CanOpenForReading(const std::string& path) {
     return true;
 }
 
-int ChangeDirectory(const std::string& dir) {
-    return chdir(Native(dir).c_str()) == 0 ? 0 : -1;
+bool IsDirectory(const std::string& path) {
+    struct stat info {};
+    return stat(Native(path).c_str(), &info) == 0 && S_ISDIR(info.st_mode);
 }
 
 int CreateOneDirectory(const std::string& dir) {
@@ -41,6 +42,11 @@ int CreateOneDirectory(const std::string& dir) {
 
 int RemoveOneDirectory(const std::string& dir) {
     return rmdir(Native(dir).c_str()) == 0 ? 0 : -1;
+}
+
+std::string CurrentDirectory() {
+    std::error_code error;
+    return std::filesystem::current_path(error).string();
 }
 
 std::string FullPath(const std::string& path) {
@@ -61,6 +67,15 @@ std::optional<FileIdentity> IdentityOf(const std::string& path) {
         return std::nullopt;
     return FileIdentity{static_cast<std::uint64_t>(info.st_dev),
                         static_cast<std::uint64_t>(info.st_ino)};
+}
+
+std::optional<FileState> StateOf(const std::string& path) {
+    struct stat info {};
+    if (stat(Native(path).c_str(), &info) != 0 || S_ISDIR(info.st_mode))
+        return std::nullopt;
+    const std::int64_t nanoseconds =
+        static_cast<std::int64_t>(info.st_mtim.tv_sec) * 1000000000 + info.st_mtim.tv_nsec;
+    return FileState{nanoseconds / 100, static_cast<std::uint64_t>(info.st_size)};
 }
 
 } // namespace durud::fs

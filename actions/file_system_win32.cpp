@@ -18,8 +18,9 @@ bool CanOpenForReading(const std::string& path) {
     return true;
 }
 
-int ChangeDirectory(const std::string& dir) {
-    return _wchdir(ToWide(dir).c_str()) == 0 ? 0 : -1;
+bool IsDirectory(const std::string& path) {
+    const DWORD attributes = GetFileAttributesW(ToWide(path).c_str());
+    return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY);
 }
 
 int CreateOneDirectory(const std::string& dir) {
@@ -28,6 +29,14 @@ int CreateOneDirectory(const std::string& dir) {
 
 int RemoveOneDirectory(const std::string& dir) {
     return _wrmdir(ToWide(dir).c_str()) == 0 ? 0 : -1;
+}
+
+std::string CurrentDirectory() {
+    const DWORD needed = GetCurrentDirectoryW(0, nullptr);
+    std::wstring directory(needed, L'\0');
+    const DWORD length = GetCurrentDirectoryW(needed, directory.data());
+    directory.resize(length < needed ? length : 0);
+    return FromWide(directory);
 }
 
 std::string FullPath(const std::string& path) {
@@ -59,6 +68,19 @@ std::optional<FileIdentity> IdentityOf(const std::string& path) {
     return FileIdentity{info.dwVolumeSerialNumber,
                         (static_cast<std::uint64_t>(info.nFileIndexHigh) << 32) |
                             info.nFileIndexLow};
+}
+
+std::optional<FileState> StateOf(const std::string& path) {
+    WIN32_FILE_ATTRIBUTE_DATA data{};
+    if (!GetFileAttributesExW(ToWide(path).c_str(), GetFileExInfoStandard, &data) ||
+        (data.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY))
+        return std::nullopt;
+    const auto join = [](DWORD high, DWORD low) {
+        return (static_cast<std::uint64_t>(high) << 32) | low;
+    };
+    return FileState{static_cast<std::int64_t>(join(data.ftLastWriteTime.dwHighDateTime,
+                                                    data.ftLastWriteTime.dwLowDateTime)),
+                     join(data.nFileSizeHigh, data.nFileSizeLow)};
 }
 
 } // namespace durud::fs

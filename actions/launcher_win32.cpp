@@ -12,7 +12,8 @@ namespace durud {
 namespace {
 
 // Starts the command line; the process handle is the caller's to close.
-unsigned CreateIndependentProcess(const std::string& commandLine, HANDLE& process) {
+unsigned CreateIndependentProcess(const std::string& commandLine, const std::string& directory,
+                                  HANDLE& process) {
     const std::wstring wide = ToWide(commandLine);
     if (wide.size() >= kMaxCommandLine)
         return StartResultFromWin32Error(ERROR_FILENAME_EXCED_RANGE);
@@ -28,9 +29,10 @@ unsigned CreateIndependentProcess(const std::string& commandLine, HANDLE& proces
     PROCESS_INFORMATION started{};
 
     // No application name: the program is the command line's first token, searched
-    // like WinExec does, and it inherits the current working directory.
-    if (!CreateProcessW(nullptr, buffer.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr,
-                        &startup, &started))
+    // like WinExec does. The process starts in `directory`; the shell stays where it is.
+    const std::wstring wideDirectory = ToWide(directory);
+    if (!CreateProcessW(nullptr, buffer.data(), nullptr, nullptr, FALSE, 0, nullptr,
+                        directory.empty() ? nullptr : wideDirectory.c_str(), &startup, &started))
         return StartResultFromWin32Error(GetLastError());
     CloseHandle(started.hThread);
     process = started.hProcess;
@@ -76,20 +78,20 @@ class WaitedProcess final : public FollowedProcess {
 
 } // namespace
 
-unsigned LaunchProgram(const std::string& commandLine) {
+unsigned LaunchProgram(const std::string& commandLine, const std::string& directory) {
     HANDLE process = nullptr;
-    const unsigned result = CreateIndependentProcess(commandLine, process);
+    const unsigned result = CreateIndependentProcess(commandLine, directory, process);
     // The shell never follows an editor or application it started.
     if (result == kStartSucceeded)
         CloseHandle(process);
     return result;
 }
 
-FollowedStart LaunchFollowed(const std::string& commandLine,
+FollowedStart LaunchFollowed(const std::string& commandLine, const std::string& directory,
                              std::function<void(std::uint32_t exitCode)> onEnd) {
     FollowedStart start;
     HANDLE process = nullptr;
-    start.Result = CreateIndependentProcess(commandLine, process);
+    start.Result = CreateIndependentProcess(commandLine, directory, process);
     if (start.Result != kStartSucceeded)
         return start;
     auto waited = std::make_unique<WaitedProcess>(process, std::move(onEnd));

@@ -1,4 +1,4 @@
-// The real platform under Windows: files, directories, the file clock and process starts.
+// The real platform under Windows: files, directories and process starts.
 #pragma once
 
 #include "actions/platform.h"
@@ -8,16 +8,16 @@ namespace durud {
 class Win32Platform : public Platform {
   public:
     bool FileExists(const std::string& path) override;
-    int EnterDirectory(const std::string& filePath) override;
-    int MakeDirectory(const std::string& filePath) override;
+    bool DirectoryExists(const std::string& path) override;
+    int MakeDirectory(const std::string& directory) override;
     int RemoveEmptyDirectory(const std::string& directory) override;
+    std::string StartFolder() override;
     std::string FullPath(const std::string& path) override;
     std::optional<FileIdentity> IdentityOf(const std::string& path) override;
-    unsigned LaunchProgram(const std::string& commandLine) override;
-    FollowedStart StartFollowed(const std::string& commandLine,
+    unsigned LaunchProgram(const std::string& commandLine, const std::string& directory) override;
+    FollowedStart StartFollowed(const std::string& commandLine, const std::string& directory,
                                 std::function<void(std::uint32_t exitCode)> onEnd) override;
-    std::optional<FileStamp> LastWriteTime(const std::string& path) override;
-    FileStamp FileClockNow() override;
+    std::optional<FileState> StateOf(const std::string& path) override;
 };
 
 } // namespace durud

@@ -50,12 +50,31 @@ bool SamePath(std::string_view a, std::string_view b) {
     return LowerAscii(ToUnixPath(std::string(a))) == LowerAscii(ToUnixPath(std::string(b)));
 }
 
-bool HasBlank(std::string_view path) {
-    return path.find(' ') != std::string_view::npos;
+bool EndsWithSeparator(std::string_view path) {
+    return !path.empty() && IsSeparator(path.back());
 }
 
-std::string QuoteIfBlank(const std::string& path) {
-    return HasBlank(path) ? "\"" + path + "\"" : path;
+std::string JoinToFolder(std::string_view folder, std::string_view path) {
+    const bool hasDrive = path.size() >= 2 && path[1] == ':';
+    const std::string_view rest = hasDrive ? path.substr(2) : path;
+    const bool rooted = !rest.empty() && IsSeparator(rest.front());
+    if (path.empty() || (hasDrive && rooted))
+        return std::string(path); // "C:\x" or nothing
+    if (rooted) {
+        // "\\server\x" is full; "\x" is on the folder's drive.
+        if (rest.size() >= 2 && IsSeparator(rest[1]))
+            return std::string(path);
+        return std::string(folder.substr(0, SplitPath(folder).Drive.size())) + std::string(path);
+    }
+    std::string base(folder);
+    if (hasDrive) {
+        const std::string drive = SplitPath(folder).Drive;
+        if (LowerAscii(drive) != LowerAscii(std::string(path.substr(0, 2))))
+            base = std::string(path.substr(0, 2)) + "\\";
+    }
+    if (!base.empty() && !IsSeparator(base.back()))
+        base += '\\';
+    return base + std::string(rest);
 }
 
 std::string DirectoryOfFile(const std::string& filePath) {

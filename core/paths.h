@@ -1,4 +1,4 @@
-// Windows path helpers: splitting, lower-casing, slashes, quoting.
+// Windows path helpers: splitting, lower-casing, slashes, joining.
 #pragma once
 
 #include <string>
@@ -23,10 +23,13 @@ std::string ToUnixPath(std::string path);
 // True when both texts name the same path as Windows reads it: either separator, letter
 // case of A to Z ignored. Relative and absolute spellings are not resolved.
 bool SamePath(std::string_view a, std::string_view b);
-// True when the path contains a blank and so is quoted on a command line.
-bool HasBlank(std::string_view path);
-// Wraps a path in double quotes when it contains a blank.
-std::string QuoteIfBlank(const std::string& path);
+// True when the path ends in a separator and so names a folder.
+bool EndsWithSeparator(std::string_view path);
+// The path as seen from `folder` (a full path): a relative path is appended to it, a path
+// rooted on the current drive gets the folder's drive, and a drive-relative one ("C:x")
+// continues the folder when the drive is the folder's and starts at that drive's root
+// otherwise. A full path stays as it is; dots are left for the platform to resolve.
+std::string JoinToFolder(std::string_view folder, std::string_view path);
 
 // Drive and directory of a file path, without one trailing separator; empty when the
 // path has neither. A drive's or the current drive's root keeps its separator ("C:\\",

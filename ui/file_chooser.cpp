@@ -56,7 +56,9 @@ ChooseResult ShowOpenDialog(HWND owner, std::string& path, const std::string& ti
     ofn.nMaxFile = static_cast<DWORD>(buffer.size());
     ofn.lpstrInitialDir = hasInitialDirectory ? initialDirectory.c_str() : nullptr;
     ofn.lpstrTitle = wideTitle.c_str();
-    ofn.Flags = OFN_EXPLORER | OFN_HIDEREADONLY | OFN_PATHMUSTEXIST | OFN_LONGNAMES;
+    // The chooser would otherwise make the chosen folder the shell's working directory.
+    ofn.Flags =
+        OFN_EXPLORER | OFN_HIDEREADONLY | OFN_PATHMUSTEXIST | OFN_LONGNAMES | OFN_NOCHANGEDIR;
     if (what == ChooseWhat::ExistingFile)
         ofn.Flags |= OFN_FILEMUSTEXIST;
     ofn.lpstrDefExt = wideExtension.c_str();

@@ -2,6 +2,7 @@
 
 #include "actions/converter_run.h"
 #include "actions/derive.h"
+#include "actions/full_paths.h"
 #include "core/texts.h"
 #include "platform/wide_text.h"
 #include "resources/resource.h"
@@ -184,7 +185,7 @@ void CShellDlg::LoadProfile() {
         profileLoadError_ = 0; // the unreadable file is not the one saved over
     LoadSettings(settings_, profile_);
     if (auto source = SourceFromArgument(ArgumentText(ProcessCommandLine())))
-        settings_.Source = *source;
+        settings_.Source = FullSourcePath(*source, System());
 }
 
 void CShellDlg::SaveProfile() {
@@ -267,6 +268,10 @@ bool CShellDlg::OnCommand(int id, int notifyCode) {
                 tooltips_.Set(Item(id), GetControlText(Item(id)));
         }
     }
+    if (id == IDC_DESTINATION && notifyCode == EN_KILLFOCUS) {
+        MakePathsFull();
+        return true;
+    }
     if (id != IDC_SOURCE)
         return false;
     switch (notifyCode) {
@@ -276,6 +281,7 @@ bool CShellDlg::OnCommand(int id, int notifyCode) {
             origin_.SourceEdited(GetControlText(Item(IDC_DESTINATION)));
         return true;
     case EN_KILLFOCUS:
+        MakePathsFull();
         RefreshStaleNames();
         return true;
     default:
@@ -356,6 +362,19 @@ void CShellDlg::UpdateNamesFromDestination() {
 void CShellDlg::WriteControls() {
     UpdateData(false);
     ShowFileFieldEnds();
+}
+
+void CShellDlg::MakePathsFull() {
+    // Leaving a field happens often: the whole dialog is read only for a path not yet full.
+    const std::string source = GetControlText(Item(IDC_SOURCE));
+    const std::string destination = GetControlText(Item(IDC_DESTINATION));
+    const std::string fullSource = FullSourcePath(source, System());
+    if (fullSource == source &&
+        FullPathBesideSource(destination, fullSource, System()) == destination)
+        return;
+    UpdateData(true);
+    if (MakeFilePathsFull(settings_, System()))
+        WriteControls();
 }
 
 void CShellDlg::RefreshStaleNames() {
@@ -479,6 +498,7 @@ void CShellDlg::OnDropFiles(HDROP handle) {
 // ---- the actions ----------------------------------------------------------------------------
 
 void CShellDlg::OnRunConverter() {
+    MakePathsFull();
     RefreshStaleNames();
     RunConverter(settings_, runs_, *this, System());
 }
@@ -500,6 +520,7 @@ void CShellDlg::DrawAttention() {
 }
 
 void CShellDlg::OnFileAction(FileAction action) {
+    MakePathsFull();
     // Every file but the source itself is named after the source.
     if (action != FileAction::EditSource)
         RefreshStaleNames();

@@ -66,6 +66,8 @@ class CShellDlg : public Dialog, private UserInteraction {
     void LoadProfile();
     void SaveProfile();
 
+    // A relative source or destination in its field becomes the full path it means.
+    void MakePathsFull();
     // Names derived from a source no longer in its field are derived again before use.
     void RefreshStaleNames();
 

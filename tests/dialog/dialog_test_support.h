@@ -4,7 +4,6 @@
 #pragma once
 
 #include "actions/exec_error.h"
-#include "actions/file_clock.h"
 #include "actions/file_system.h"
 #include "actions/system_platform_win32.h"
 #include "platform/wide_text.h"
@@ -56,6 +55,7 @@ class TestShellDlg : public ui::CShellDlg {
     std::deque<std::optional<std::string>> chosen; // nullopt: the user cancels
 
     std::vector<std::string> launches;
+    std::vector<std::string> launchDirectories; // the folder each launch started in
     unsigned launchResult = 33;
 
     bool followRuns = false;
@@ -117,15 +117,17 @@ class TestShellDlg : public ui::CShellDlg {
     class RecordingPlatform : public Win32Platform {
       public:
         explicit RecordingPlatform(TestShellDlg& owner) : owner_(owner) {}
-        unsigned LaunchProgram(const std::string& line) override {
+        unsigned LaunchProgram(const std::string& line, const std::string& directory) override {
             owner_.launches.push_back(line);
+            owner_.launchDirectories.push_back(directory);
             return owner_.launchResult;
         }
         // Recorded like any launch. Nothing runs; with followRuns the test ends the run
         // through runEnds, as the wait would.
-        FollowedStart StartFollowed(const std::string& line,
+        FollowedStart StartFollowed(const std::string& line, const std::string& directory,
                                     std::function<void(std::uint32_t)> onEnd) override {
             owner_.launches.push_back(line);
+            owner_.launchDirectories.push_back(directory);
             FollowedStart start;
             start.Result = owner_.launchResult;
             if (owner_.followRuns && start.Result == kStartSucceeded) {

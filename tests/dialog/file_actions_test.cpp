@@ -150,13 +150,18 @@ class FileActions : public ::testing::Test {
         dialog.messages.clear();
         dialog.choices.clear();
         dialog.launches.clear();
+        dialog.launchDirectories.clear();
         dialog.answers.clear();
         dialog.chosen.clear();
         dialog.ctrlHeld = false;
         fs::current_path(folder.Path() / "Anderswo");
     }
-    bool InDirectoryOf(const std::string& file) const {
-        return fs::equivalent(fs::current_path(), fs::path(durud::ToWide(file)).parent_path());
+    // The program was started in the file's folder; the shell itself stayed where it was.
+    bool StartedInDirectoryOf(const std::string& file) const {
+        return dialog.launchDirectories.size() == 1 &&
+               fs::equivalent(fs::path(durud::ToWide(dialog.launchDirectories[0])),
+                              fs::path(durud::ToWide(file)).parent_path()) &&
+               InStartDirectory();
     }
     bool InStartDirectory() const {
         return fs::equivalent(fs::current_path(), folder.Path() / "Anderswo");
@@ -230,7 +235,7 @@ TEST_F(FileActions, EachButtonChoosesComplainsOrLaunchesAsItsSituationAsks) {
                 EXPECT_TRUE(dialog.choices.empty());
                 EXPECT_TRUE(dialog.messages.empty());
                 EXPECT_EQ(dialog.launches, std::vector<std::string>{before + " " + path});
-                EXPECT_TRUE(InDirectoryOf(path));
+                EXPECT_TRUE(StartedInDirectoryOf(path));
                 EXPECT_EQ(row.program(dialog.Settings()), before);
                 break;
             case Outcome::NoEditor:

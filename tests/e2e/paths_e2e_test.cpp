@@ -188,7 +188,7 @@ TEST_F(PathsEndToEnd, ACommandLineOverThePlatformsLimitIsExplained) {
     const std::string name = std::string(33000, 'z') + ".txt"; // beside the shell
     shell.SetText(IDC_DESTINATION, name);
     EXPECT_EQ(RunAndTakeMessage(shell), "WinExec() returned error #31!\n"
-                                        "Die Befehlszeile ist l\xC3\xA4nger als 32 767 Zeichen.");
+                                        "Die Befehlszeile ist l\xC3\xA4nger als 32 766 Zeichen.");
     shell.WaitIdle();
     EXPECT_TRUE(StandInRecords().empty());
     EXPECT_TRUE(shell.Close());

@@ -22,6 +22,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     Check(LowerAscii(path).size() == path.size());
     Check(ToUnixPath(path).find('\\') == std::string::npos);
     Check(SamePath(path, ToUnixPath(path)));
-    Check(HasBlank(path) == (path.find(' ') != std::string::npos));
+    Check(EndsWithSeparator(path) ==
+          (!path.empty() && (path.back() == '\\' || path.back() == '/')));
+    // Seen from a full folder, every path is full: a drive and its root, or a share.
+    const std::string joined = JoinToFolder("C:\\w", path);
+    const auto separator = [](char c) { return c == '\\' || c == '/'; };
+    Check(path.empty() || (joined.size() >= 3 && joined[1] == ':' && separator(joined[2])) ||
+          (joined.size() >= 2 && separator(joined[0]) && separator(joined[1])));
     return 0;
 }

@@ -35,13 +35,13 @@ TEST(FormatElapsed, ChangesFormAtTheRoundedBoundaries) {
         EXPECT_EQ(FormatElapsed(c.elapsed), c.expected) << c.elapsed.count() << " ms";
 }
 
-// A run of "C:\Texte\handbuch.v" to "C:\Out\handbuch.html", started at file time 1000, in a
-// shell whose VEK editor is "C:\Edit\ed.exe".
+// A run of "C:\Texte\handbuch.v" to "C:\Out\handbuch.html" in a shell whose VEK editor is
+// "C:\Edit\ed.exe"; the destination as it was at the start and as it is at the end.
 struct Finish {
     const char* name;
     std::uint32_t exitCode;
     bool testMode;
-    std::optional<FileStamp> destinationWritten;
+    std::optional<FileState> before, after;
     bool logExists;
     std::vector<PromptAnswer> answers;
     std::optional<RunOutcome> outcome;
@@ -61,10 +61,29 @@ TEST(FinishConverterRun, JudgesAndReportsEachOutcome) {
     const std::string logQuestion =
         std::string("Prompt WarningYesNo: ") + kFailed + "\n\nLogfile anzeigen?";
     const Finish cases[] = {
-        {"written after the start",
+        {"made by the run",
          0,
          false,
-         1001,
+         std::nullopt,
+         FileState{1001, 10},
+         false,
+         {},
+         RunOutcome::Done,
+         {kFinished, "DrawAttention"}},
+        {"written over: a later write",
+         0,
+         false,
+         FileState{1000, 10},
+         FileState{1001, 10},
+         false,
+         {},
+         RunOutcome::Done,
+         {kFinished, "DrawAttention"}},
+        {"written over within the clock's step: another size",
+         0,
+         false,
+         FileState{1000, 10},
+         FileState{1000, 12},
          false,
          {},
          RunOutcome::Done,
@@ -73,22 +92,25 @@ TEST(FinishConverterRun, JudgesAndReportsEachOutcome) {
          0,
          false,
          std::nullopt,
+         std::nullopt,
          false,
          {},
          RunOutcome::NoDestination,
          {kFinished, "DrawAttention", noDestination}},
-        {"not modified since the start",
+        {"left alone",
          0,
          false,
-         1000,
+         FileState{1000, 10},
+         FileState{1000, 10},
          false,
          {},
          RunOutcome::NoDestination,
          {kFinished, "DrawAttention", noDestination}},
-        {"older than the start",
+        {"dated in the future and left alone",
          0,
          false,
-         12,
+         FileState{999999999, 10},
+         FileState{999999999, 10},
          true,
          {},
          RunOutcome::NoDestination,
@@ -97,6 +119,7 @@ TEST(FinishConverterRun, JudgesAndReportsEachOutcome) {
          0,
          true,
          std::nullopt,
+         std::nullopt,
          false,
          {},
          RunOutcome::Done,
@@ -104,7 +127,8 @@ TEST(FinishConverterRun, JudgesAndReportsEachOutcome) {
         {"failed, no log",
          3,
          false,
-         1001,
+         std::nullopt,
+         FileState{1001, 10},
          false,
          {},
          RunOutcome::Failed,
@@ -112,6 +136,7 @@ TEST(FinishConverterRun, JudgesAndReportsEachOutcome) {
         {"failed in Testmodus",
          3,
          true,
+         std::nullopt,
          std::nullopt,
          false,
          {},
@@ -121,24 +146,27 @@ TEST(FinishConverterRun, JudgesAndReportsEachOutcome) {
          3,
          false,
          std::nullopt,
+         std::nullopt,
          true,
          {PromptAnswer::No},
          RunOutcome::FailedWithLog,
          {kPlain, std::string("FileExists ") + kLog, logQuestion}},
-        {"failed, log shown in the VEK editor",
+        {"failed, log shown in the VEK editor, in the log's folder",
          3,
          false,
+         std::nullopt,
          std::nullopt,
          true,
          {PromptAnswer::Yes},
          RunOutcome::FailedWithLog,
          {kPlain, std::string("FileExists ") + kLog, logQuestion, std::string("FileExists ") + kLog,
-          std::string("EnterDirectory ") + kLog,
-          std::string("LaunchProgram C:\\Edit\\ed.exe ") + kLog}},
+          "FileExists C:\\Edit\\ed.exe",
+          std::string("LaunchProgram C:\\Edit\\ed.exe ") + kLog + " [in C:\\Out]"}},
         {"negative exit code",
          0xFFFFFFFFu,
          false,
-         1001,
+         std::nullopt,
+         FileState{1001, 10},
          false,
          {},
          RunOutcome::Failed,
@@ -151,12 +179,12 @@ TEST(FinishConverterRun, JudgesAndReportsEachOutcome) {
         s.SourceEdi = "C:\\Edit\\ed.exe";
         RecordingHost host(s);
         host.Answers.assign(c.answers.begin(), c.answers.end());
-        if (c.destinationWritten)
-            host.WriteTimes[kDestination] = *c.destinationWritten;
+        if (c.after)
+            host.States[kDestination] = *c.after;
         if (c.logExists)
             host.ExistingFiles = {kLog};
         ConverterRuns runs;
-        RunRecord record{"C:\\Texte\\handbuch.v", kDestination, kLog, c.testMode, 1000,
+        RunRecord record{"C:\\Texte\\handbuch.v", kDestination, kLog, c.testMode, c.before,
                          RunClock::now() + 1h}; // a clock ahead reads as 0,0 s
         const ConverterRuns::Id id = runs.Begin(record, nullptr);
 
@@ -176,8 +204,8 @@ TEST(FinishConverterRun, WithoutAVekEditorYesChoosesOneAndOpensTheLogInIt) {
         host.ChooserConfirms = chooses;
         host.ChooserPick = "C:\\Edit\\ed.exe";
         ConverterRuns runs;
-        const auto id =
-            runs.Begin({"C:\\Texte\\handbuch.v", kDestination, kLog, false, 0, {}}, nullptr);
+        const auto id = runs.Begin(
+            {"C:\\Texte\\handbuch.v", kDestination, kLog, false, std::nullopt, {}}, nullptr);
         FinishConverterRun(id, 1, s, runs, host, host);
         ASSERT_FALSE(host.Calls.empty());
         const auto chooser = std::find(host.Calls.begin(), host.Calls.end(),
@@ -185,7 +213,8 @@ TEST(FinishConverterRun, WithoutAVekEditorYesChoosesOneAndOpensTheLogInIt) {
         EXPECT_NE(chooser, host.Calls.end());
         if (chooses) {
             EXPECT_EQ(s.SourceEdi, "C:\\Edit\\ed.exe");
-            EXPECT_EQ(host.Calls.back(), "LaunchProgram C:\\Edit\\ed.exe " + std::string(kLog));
+            EXPECT_EQ(host.Calls.back(),
+                      "LaunchProgram C:\\Edit\\ed.exe " + std::string(kLog) + " [in C:\\Out]");
         } else {
             EXPECT_EQ(s.SourceEdi, "");
             EXPECT_EQ(host.Calls.back(), "ChooseProgram Editor wählen... start=");
@@ -197,7 +226,8 @@ TEST(FinishConverterRun, AnEndThatIsNotFollowedChangesNothing) {
     ShellSettings s;
     RecordingHost host(s);
     ConverterRuns runs;
-    const auto id = runs.Begin({"C:\\a.v", "C:\\a.txt", "C:\\a.ula", false, 0, {}}, nullptr);
+    const auto id =
+        runs.Begin({"C:\\a.v", "C:\\a.txt", "C:\\a.ula", false, std::nullopt, {}}, nullptr);
     EXPECT_EQ(FinishConverterRun(id + 1, 0, s, runs, host, host), std::nullopt);
     EXPECT_TRUE(host.Calls.empty());
     EXPECT_TRUE(runs.IsRunning());
@@ -211,10 +241,10 @@ TEST(ConverterRuns, TitleFollowsTheRunsAndTheNextCommand) {
     EXPECT_FALSE(runs.CommandGiven());
 
     const auto start = RunClock::now();
-    const auto first = runs.Begin({"C:\\T\\eins.v", "", "", false, 0, start},
-                                  host.StartFollowed("a", nullptr).Process);
-    const auto second = runs.Begin({"D:\\zwei.v", "", "", false, 0, start},
-                                   host.StartFollowed("b", nullptr).Process);
+    const auto first = runs.Begin({"C:\\T\\eins.v", "", "", false, std::nullopt, start},
+                                  host.StartFollowed("a", "", nullptr).Process);
+    const auto second = runs.Begin({"D:\\zwei.v", "", "", false, std::nullopt, start},
+                                   host.StartFollowed("b", "", nullptr).Process);
     EXPECT_EQ(host.FollowedProcesses, 2);
     EXPECT_EQ(runs.Title(), "VEK-Shell für Win32 – VEK läuft: zwei.v");
     EXPECT_FALSE(runs.CommandGiven()); // a running title stays
@@ -232,7 +262,7 @@ TEST(ConverterRuns, TitleFollowsTheRunsAndTheNextCommand) {
     EXPECT_EQ(runs.Title(), "VEK-Shell für Win32");
 
     // A failed run is not announced as finished; its message tells.
-    const auto third = runs.Begin({"C:\\drei.v", "", "", false, 0, start}, nullptr);
+    const auto third = runs.Begin({"C:\\drei.v", "", "", false, std::nullopt, start}, nullptr);
     runs.End(third, 2, start + 1s);
     EXPECT_EQ(runs.Title(), "VEK-Shell für Win32");
 }
@@ -241,8 +271,10 @@ TEST(ConverterRuns, ClosingStopsFollowingEveryRun) {
     ShellSettings s;
     RecordingHost host(s);
     ConverterRuns runs;
-    runs.Begin({"C:\\a.v", "", "", false, 0, {}}, host.StartFollowed("a", nullptr).Process);
-    runs.Begin({"C:\\b.v", "", "", false, 0, {}}, host.StartFollowed("b", nullptr).Process);
+    runs.Begin({"C:\\a.v", "", "", false, std::nullopt, {}},
+               host.StartFollowed("a", "", nullptr).Process);
+    runs.Begin({"C:\\b.v", "", "", false, std::nullopt, {}},
+               host.StartFollowed("b", "", nullptr).Process);
     runs.Abandon();
     EXPECT_EQ(host.FollowedProcesses, 0);
     EXPECT_FALSE(runs.IsRunning());
@@ -259,6 +291,7 @@ struct RunFixture {
         s.Destination = "C:\\Out\\handbuch.txt";
         s.LogFile = "C:\\Out\\handbuch.ula";
         host.ExistingFiles = {s.Source};
+        host.ExistingDirectories = {"C:\\Out"};
     }
     void Exec() {
         host.Calls.clear();
@@ -276,14 +309,14 @@ TEST(RunConverter, AsksBeforeASecondStartWhileARunIsGoing) {
 
     f.host.Answers = {PromptAnswer::No};
     f.Exec();
-    EXPECT_EQ(f.host.Calls,
-              (std::vector<std::string>{"ReadControls", "FileExists " + f.s.Source, question}));
+    EXPECT_EQ(f.host.Calls, (std::vector<std::string>{"ReadControls", "FileExists " + f.s.Source,
+                                                      "FileExists " + f.s.ConverterApp, question}));
     EXPECT_EQ(f.host.FollowedProcesses, 1);
 
     f.host.Answers = {PromptAnswer::Yes};
     f.Exec();
     ASSERT_GE(f.host.Calls.size(), 4u);
-    EXPECT_EQ(f.host.Calls[2], question);
+    EXPECT_EQ(f.host.Calls[3], question);
     EXPECT_EQ(f.host.Calls.back(),
               "ShowRunState VEK-Shell für Win32 – VEK läuft: handbuch.v (running)");
     EXPECT_EQ(f.host.FollowedProcesses, 2);
@@ -292,7 +325,7 @@ TEST(RunConverter, AsksBeforeASecondStartWhileARunIsGoing) {
 TEST(RunConverter, TheEndReportsTheFilesAsTheyWereAtTheStart) {
     RunFixture f;
     f.s.UseTest = false;
-    f.host.Now = 5000;
+    f.host.States["C:\\Out\\handbuch.txt"] = {5000, 10};
     f.Exec();
     const int id = f.host.NextRunId;
     // The user moves on while the converter runs.
@@ -300,8 +333,7 @@ TEST(RunConverter, TheEndReportsTheFilesAsTheyWereAtTheStart) {
     f.s.Destination = "C:\\Anders\\neu.txt";
     f.s.LogFile = "C:\\Anders\\neu.ula";
     f.s.UseTest = true;
-    f.host.WriteTimes["C:\\Anders\\neu.txt"] = 9000;
-    f.host.WriteTimes["C:\\Out\\handbuch.txt"] = 5000; // not written since the start
+    f.host.States["C:\\Anders\\neu.txt"] = {9000, 10}; // the other one was written
     f.host.Calls.clear();
 
     f.host.RunEnds[id](0); // as the wait does; the window then hands it on
@@ -321,8 +353,34 @@ TEST(RunConverter, AStartThatCannotBeFollowedStartsAsBefore) {
     f.Exec();
     EXPECT_EQ(
         f.host.Calls.back(),
-        "StartFollowed C:\\conv.exe -a -l -y -W -o C:\\Out\\handbuch.txt C:\\Texte\\handbuch.v");
+        "StartFollowed C:\\conv.exe -a -l -y -W -o C:\\Out\\handbuch.txt C:\\Texte\\handbuch.v "
+        "[in C:\\Out]");
     EXPECT_FALSE(f.runs.IsRunning());
+}
+
+TEST(ExitCodeText, CrashCodesInHexadecimalWithTheirMeaningOthersSigned) {
+    const struct {
+        std::uint32_t code;
+        const char* text;
+    } cases[] = {
+        {0, "0"},
+        {3, "3"},
+        {0xFFFFFFFFu, "-1"},
+        {0x80000003u, "-2147483645"}, // below the crash range: still a number a program meant
+        {0xBFFFFFFFu, "-1073741825"},
+        {0xC0000005u, "0xC0000005 (Speicherzugriffsfehler)"},
+        {0xC000013Au, "0xC000013A (mit Strg+C abgebrochen)"},
+        {0xC00000FDu, "0xC00000FD (Stapel\xC3\xBC"
+                      "berlauf)"},
+        {0xC0000409u, "0xC0000409 (Puffer\xC3\xBC"
+                      "berlauf erkannt)"},
+        {0xC0000135u, "0xC0000135"},
+        {0xC0000000u, "0xC0000000"},
+        {0xCFFFFFFFu, "0xCFFFFFFF"},
+        {0xFFFFFF00u, "-256"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(ExitCodeText(c.code), c.text) << c.code;
 }
 
 } // namespace

@@ -106,6 +106,10 @@ constexpr char kChosen[] = "C:\\Neue Werkzeuge\\neu.exe";
 constexpr char kFile[] = "C:\\Texte\\da.txt";
 constexpr char kMissing[] = "C:\\Texte\\fehlt.txt";
 
+std::string DirectoryOf(const std::string& file) {
+    return file.substr(0, file.find_last_of('\\'));
+}
+
 // Fresh settings with the HTML profile selected, as after a derivation.
 ShellSettings Settings() {
     ShellSettings s;
@@ -159,8 +163,9 @@ TEST(FileActions, EachButtonChoosesComplainsOrLaunchesAsItsSituationAsks) {
                 break;
             case Outcome::Launch:
                 expected.push_back(std::string("FileExists ") + path);
-                expected.push_back(std::string("EnterDirectory ") + path);
-                expected.push_back(std::string("LaunchProgram ") + before + " " + path);
+                expected.push_back(std::string("FileExists ") + before);
+                expected.push_back(std::string("LaunchProgram ") + before + " " + path +
+                                   " [in C:\\Texte]");
                 break;
             case Outcome::NoEditor:
                 expected.push_back(std::string("Prompt Warning: ") + kNoEditorText);
@@ -188,16 +193,17 @@ TEST(FileActions, YesOnTheEditQuestionStartsTheEditorOnTheMissingFile) {
         RunFileAction(row.action, s, host, host);
 
         ASSERT_FALSE(host.Calls.empty());
-        EXPECT_EQ(host.Calls.back(), std::string("LaunchProgram ") + kProgram + " " + kMissing);
+        EXPECT_EQ(host.Calls.back(),
+                  std::string("LaunchProgram ") + kProgram + " " + kMissing + " [in C:\\Texte]");
     }
 }
 
-// A program cannot be started in a directory beyond the platform's limit: every button
-// then starts its program where the shell is, without entering the file's directory.
+// A program starts in its file's folder, unless the platform cannot start a program in a
+// folder that long: then it starts where the shell is.
 TEST(FileActions, AFileInADirectoryTooLongToStartInOpensFromWhereTheShellIs) {
     for (const size_t length : {254u, 255u}) { // "C:\\" and the name: 257 or 258 characters
-        const std::string file = "C:\\" + std::string(length, 'd') + "\\datei.txt";
-        const bool enters = length == 254;
+        const std::string directory = "C:\\" + std::string(length, 'd');
+        const std::string file = directory + "\\datei.txt";
         for (const Row& row : kRows) {
             SCOPED_TRACE(std::string(row.name) + " " + std::to_string(length));
             ShellSettings s = Settings();
@@ -208,15 +214,9 @@ TEST(FileActions, AFileInADirectoryTooLongToStartInOpensFromWhereTheShellIs) {
 
             RunFileAction(row.action, s, host, host);
 
-            const std::vector<std::string> expected = {
-                "ReadControls", "FileExists " + file, "EnterDirectory " + file,
-                std::string("LaunchProgram ") + kProgram + " " + file};
-            std::vector<std::string> calls = host.Calls;
-            if (!enters) {
-                ASSERT_EQ(calls.size(), 3u);
-            }
-            EXPECT_EQ(calls.back(), expected.back());
-            EXPECT_EQ(std::count(calls.begin(), calls.end(), expected[2]), enters ? 1 : 0);
+            ASSERT_FALSE(host.Calls.empty());
+            EXPECT_EQ(host.Calls.back(), std::string("LaunchProgram ") + kProgram + " " + file +
+                                             (length == 254 ? " [in " + directory + "]" : ""));
         }
     }
 }
@@ -261,43 +261,105 @@ TEST(FileActions, ACancelledChooserKeepsTheProgramAndShowsNothing) {
     }
 }
 
-TEST(FileActions, CommandLinesQuoteOnlyAFileWithABlankAndOnlyTheDestinationGoesUnix) {
+TEST(FileActions, CommandLinesQuoteByThePlatformsRulesAndOnlyTheDestinationGoesUnix) {
     const struct {
         const char* program;
+        bool programExists;
         const char* file;
         bool unix;
-        const char* destinationExec; // the file as the destination's application gets it
-        const char* others;          // the file as every other program gets it
+        const char* destinationExec; // the command line the destination's application gets
+        const char* others;          // the command line every other program gets
     } cases[] = {
-        {"C:\\Werkzeuge\\prog.exe", "C:\\Texte\\da.txt", false, "C:\\Texte\\da.txt",
-         "C:\\Texte\\da.txt"},
-        {"C:\\Program Files\\Ed\\ed.exe", "C:\\Mit Blank\\da.txt", false,
-         "\"C:\\Mit Blank\\da.txt\"", "\"C:\\Mit Blank\\da.txt\""},
-        {"C:\\Werkzeuge\\prog.exe", "C:\\Texte\\da.txt", true, "C:/Texte/da.txt",
-         "C:\\Texte\\da.txt"},
-        {"C:\\Werkzeuge\\prog.exe", "C:\\Mit Blank\\da.txt", true, "\"C:/Mit Blank/da.txt\"",
-         "\"C:\\Mit Blank\\da.txt\""},
+        {"C:\\Werkzeuge\\prog.exe", true, "C:\\Texte\\da.txt", false,
+         "C:\\Werkzeuge\\prog.exe C:\\Texte\\da.txt", "C:\\Werkzeuge\\prog.exe C:\\Texte\\da.txt"},
+        // A program path with a blank is quoted when it names a file, else kept as typed.
+        {"C:\\Program Files\\Ed\\ed.exe", true, "C:\\Mit Blank\\da.txt", false,
+         "\"C:\\Program Files\\Ed\\ed.exe\" \"C:\\Mit Blank\\da.txt\"",
+         "\"C:\\Program Files\\Ed\\ed.exe\" \"C:\\Mit Blank\\da.txt\""},
+        {"C:\\Program Files\\Ed\\ed.exe -n", false, "C:\\Texte\\da.txt", false,
+         "C:\\Program Files\\Ed\\ed.exe -n C:\\Texte\\da.txt",
+         "C:\\Program Files\\Ed\\ed.exe -n C:\\Texte\\da.txt"},
+        {"C:\\Werkzeuge\\prog.exe", true, "C:\\Texte\\da.txt", true,
+         "C:\\Werkzeuge\\prog.exe C:/Texte/da.txt", "C:\\Werkzeuge\\prog.exe C:\\Texte\\da.txt"},
+        {"C:\\Werkzeuge\\prog.exe", true, "C:\\Mit Blank\\da.txt", true,
+         "C:\\Werkzeuge\\prog.exe \"C:/Mit Blank/da.txt\"",
+         "C:\\Werkzeuge\\prog.exe \"C:\\Mit Blank\\da.txt\""},
+        {"C:\\Werkzeuge\\prog.exe", true, "C:\\Texte\\a&b.txt", false,
+         "C:\\Werkzeuge\\prog.exe \"C:\\Texte\\a&b.txt\"",
+         "C:\\Werkzeuge\\prog.exe \"C:\\Texte\\a&b.txt\""},
+        // A batch file gets every file quoted.
+        {"C:\\Werkzeuge\\zeige.cmd", true, "C:\\Texte\\da.txt", false,
+         "C:\\Werkzeuge\\zeige.cmd \"C:\\Texte\\da.txt\"",
+         "C:\\Werkzeuge\\zeige.cmd \"C:\\Texte\\da.txt\""},
     };
     for (const Row& row : kRows) {
         for (const auto& c : cases) {
-            SCOPED_TRACE(std::string(row.name) + ": " + c.file + (c.unix ? ", Unix" : ""));
+            SCOPED_TRACE(std::string(row.name) + ": " + c.program + " " + c.file +
+                         (c.unix ? ", Unix" : ""));
             ShellSettings s = Settings();
             FormatProfile& profile = *s.CurrentProfile();
             profile.Dest.Unix = profile.Param.Unix = profile.Final.Unix = c.unix;
             RecordingHost host(s);
             s.*row.file = c.file;
             host.ExistingFiles = {c.file};
+            if (c.programExists)
+                host.ExistingFiles.push_back(c.program);
             s.SourceEdi = c.program;
             row.program(s) = c.program;
 
             RunFileAction(row.action, s, host, host);
 
-            const std::string file =
+            const std::string line =
                 row.action == FileAction::ExecDestination ? c.destinationExec : c.others;
+            const std::string folder = DirectoryOf(c.file);
             ASSERT_FALSE(host.Calls.empty());
-            EXPECT_EQ(host.Calls.back(), std::string("LaunchProgram ") + c.program + " " + file);
+            EXPECT_EQ(host.Calls.back(), "LaunchProgram " + line + " [in " + folder + "]");
             EXPECT_EQ(s.*row.file, c.file); // the line keeps its backslashes
         }
+    }
+}
+
+// The command interpreter expands "%NAME%" even inside quotes: such a name is refused.
+TEST(FileActions, ABatchFileProgramIsNotStartedOnANameItWouldMisread) {
+    for (const Row& row : kRows) {
+        SCOPED_TRACE(row.name);
+        ShellSettings s = Settings();
+        RecordingHost host(s);
+        const std::string file = "C:\\Texte\\100%PATH%.txt";
+        s.*row.file = file;
+        host.ExistingFiles = {file, "C:\\Werkzeuge\\zeige.bat"};
+        s.SourceEdi = "C:\\Werkzeuge\\zeige.bat";
+        row.program(s) = "C:\\Werkzeuge\\zeige.bat";
+
+        RunFileAction(row.action, s, host, host);
+
+        ASSERT_FALSE(host.Calls.empty());
+        EXPECT_EQ(host.Calls.back(),
+                  "Prompt Warning: Dieses Argument kann einer Batchdatei nicht sicher "
+                  "übergeben werden:\n" +
+                      file + "\nBenennen Sie die Datei um oder wählen Sie ein Programm (.exe).");
+    }
+}
+
+// A relative file in a field is the source folder's file, whichever button opens it.
+TEST(FileActions, ARelativeFileIsOpenedByItsFullPathInItsFolder) {
+    for (const Row& row : kRows) {
+        if (row.action == FileAction::EditSource)
+            continue;
+        SCOPED_TRACE(row.name);
+        ShellSettings s = Settings();
+        s.Source = "C:\\Texte\\a.v";
+        RecordingHost host(s);
+        s.*row.file = "..\\Neben\\da.txt";
+        host.ExistingFiles = {"C:\\Neben\\da.txt", kProgram};
+        row.program(s) = kProgram;
+
+        RunFileAction(row.action, s, host, host);
+
+        ASSERT_FALSE(host.Calls.empty());
+        EXPECT_EQ(host.Calls.back(),
+                  std::string("LaunchProgram ") + kProgram + " C:\\Neben\\da.txt [in C:\\Neben]");
+        EXPECT_EQ(s.*row.file, "C:\\Neben\\da.txt");
     }
 }
 
@@ -312,7 +374,8 @@ TEST(FileActions, AnUnselectedProfileIsSelectedBeforeItsProgramIsRead) {
     RunFileAction(FileAction::ExecDestination, s, host, host);
 
     ASSERT_FALSE(host.Calls.empty());
-    EXPECT_EQ(host.Calls.back(), std::string("LaunchProgram ") + kProgram + " " + kFile);
+    EXPECT_EQ(host.Calls.back(),
+              std::string("LaunchProgram ") + kProgram + " " + kFile + " [in C:\\Texte]");
 }
 
 } // namespace

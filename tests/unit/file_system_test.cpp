@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <random>
@@ -57,85 +58,70 @@ class FileSystemTest : public ::testing::Test {
 #endif
 };
 
-TEST_F(FileSystemTest, FileExistsOnlyForReadableFiles) {
+TEST_F(FileSystemTest, FilesAndDirectoriesAreToldApart) {
     const struct {
         std::string Path;
-        bool Exists;
+        bool File;
+        bool Directory;
     } cases[] = {
-        {"sub/quelle.v", true},
-        {"leer.v", true},
-        {Absolute("sub" + sep_ + "quelle.v"), true},
-        {"Bücher/Straße.v", true},
-        {"sub/fehlt.v", false},
-        {"sub", false},
-        {Absolute("sub"), false},
-        {"", false},
+        {"sub/quelle.v", true, false},
+        {"leer.v", true, false},
+        {Absolute("sub" + sep_ + "quelle.v"), true, false},
+        {"Bücher/Straße.v", true, false},
+        {"sub/fehlt.v", false, false},
+        {"sub", false, true},
+        {Absolute("sub"), false, true},
+        {"Bücher", false, true},
+        {"", false, false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Path);
-        EXPECT_EQ(FileExists(c.Path), c.Exists);
+        EXPECT_EQ(fs::CanOpenForReading(c.Path), c.File);
+        EXPECT_EQ(fs::IsDirectory(c.Path), c.Directory);
     }
 }
 
-TEST_F(FileSystemTest, EnterDirectoryEntersTheFilesDirectory) {
-    const struct {
-        std::string Path;
-        stdfs::path Expected;
-    } cases[] = {
-        {"sub/ziel.html", base_ / "sub"},
-        {"sub\\ziel.html", base_ / "sub"},
-        {"sub/", base_ / "sub"},
-        {Absolute("sub" + sep_ + "ziel.html"), base_ / "sub"},
-        {"Bücher/ziel.html", base_ / FromUtf8("Bücher")},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.Path);
-        stdfs::current_path(base_);
-        EXPECT_EQ(EnterDirectory(c.Path), 0);
-        EXPECT_TRUE(IsCurrent(c.Expected));
-    }
-}
-
-TEST_F(FileSystemTest, EnterDirectoryWithoutDirectoryStaysAndMissingOneFails) {
-    EXPECT_EQ(EnterDirectory("ziel.html"), 0);
-    EXPECT_TRUE(IsCurrent(base_));
-    EXPECT_NE(EnterDirectory("fehlt/ziel.html"), 0);
-    EXPECT_NE(EnterDirectory(Absolute("fehlt" + sep_ + "ziel.html")), 0);
-    EXPECT_TRUE(IsCurrent(base_));
-}
-
-#ifdef _WIN32
-TEST_F(FileSystemTest, FileInADriveRootEntersThatRootNotTheDrivesCurrentDirectory) {
-    const std::string drive = Utf8(base_).substr(0, 2);
-    ASSERT_EQ(drive[1], ':');
-    EXPECT_EQ(EnterDirectory(drive + "\\x.txt"), 0);
-    EXPECT_TRUE(IsCurrent(FromUtf8(drive + "\\")));
-}
-#endif
-
-TEST_F(FileSystemTest, MakeDirectoryCreatesOneLevel) {
-    const struct {
-        std::string Path;
-        stdfs::path Created;
-    } cases[] = {
-        {"neu/ziel.html", base_ / "neu"},
-        {"sub\\neu\\", base_ / "sub" / "neu"},
-        {Absolute("absolut" + sep_ + "ziel.html"), base_ / "absolut"},
-        {"Größe/ziel.html", base_ / FromUtf8("Größe")},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.Path);
-        EXPECT_EQ(MakeDirectory(c.Path), 0);
-        EXPECT_TRUE(stdfs::is_directory(c.Created));
+// Creating and removing never move the working directory: relative paths keep their meaning.
+TEST_F(FileSystemTest, DirectoriesAreMadeAndRemovedOneLevelWhereverTheShellIs) {
+    for (const std::string& dir :
+         {std::string("neu"), Absolute("absolut"), std::string("Größe"), std::string("sub/neu")}) {
+        SCOPED_TRACE(dir);
+        EXPECT_EQ(fs::CreateOneDirectory(dir), 0);
+        EXPECT_TRUE(fs::IsDirectory(dir));
         EXPECT_TRUE(IsCurrent(base_));
     }
+    EXPECT_NE(fs::CreateOneDirectory("fehlt/tiefer"), 0);
+    EXPECT_FALSE(stdfs::exists(base_ / "fehlt"));
+    EXPECT_NE(fs::CreateOneDirectory("sub"), 0); // already there
+
+    EXPECT_EQ(fs::RemoveOneDirectory(Absolute("neu")), 0);
+    EXPECT_FALSE(stdfs::exists(base_ / "neu"));
+    EXPECT_NE(fs::RemoveOneDirectory("sub"), 0); // not empty
+    EXPECT_TRUE(stdfs::exists(base_ / "sub" / "quelle.v"));
+    EXPECT_NE(fs::RemoveOneDirectory("fehlt"), 0);
+    EXPECT_TRUE(IsCurrent(base_));
+    EXPECT_TRUE(stdfs::equivalent(FromUtf8(fs::CurrentDirectory()), base_));
 }
 
-TEST_F(FileSystemTest, MakeDirectoryFailsWithoutParentExistingOrWithoutDirectory) {
-    EXPECT_NE(MakeDirectory("fehlt/tiefer/ziel.html"), 0);
-    EXPECT_FALSE(stdfs::exists(base_ / "fehlt"));
-    EXPECT_NE(MakeDirectory("sub/ziel.html"), 0); // already there
-    EXPECT_NE(MakeDirectory("ziel.html"), 0);
+// A run wrote its destination when its last write or its size changed.
+TEST_F(FileSystemTest, AFilesStateChangesWithItsSizeAndLastWrite) {
+    const auto before = fs::StateOf("leer.v");
+    ASSERT_TRUE(before.has_value());
+    EXPECT_EQ(before->Size, 0u);
+    EXPECT_FALSE(fs::StateOf("sub").has_value());
+    EXPECT_FALSE(fs::StateOf("fehlt.v").has_value());
+
+    const auto future = stdfs::file_time_type::clock::now() + std::chrono::hours(24 * 400);
+    stdfs::last_write_time(base_ / "leer.v", future);
+    const auto dated = fs::StateOf("leer.v");
+    ASSERT_TRUE(dated.has_value());
+    EXPECT_GT(dated->LastWrite, before->LastWrite);
+
+    std::ofstream(base_ / "leer.v") << "neu";
+    const auto written = fs::StateOf("leer.v");
+    ASSERT_TRUE(written.has_value());
+    EXPECT_EQ(written->Size, 3u);
+    EXPECT_NE(*written, *dated);
 }
 
 TEST_F(FileSystemTest, FullPathResolvesEverySpellingToOne) {
@@ -167,18 +153,6 @@ TEST_F(FileSystemTest, IdentityIsTheFilesNotTheNames) {
     EXPECT_EQ(fs::IdentityOf("verweis.v"), source);
     EXPECT_NE(fs::IdentityOf("leer.v"), source);
     EXPECT_FALSE(fs::IdentityOf("sub/fehlt.v").has_value());
-}
-
-TEST_F(FileSystemTest, RemoveEmptyDirectoryLeavesItFirstAndKeepsOneWithContent) {
-    stdfs::create_directories(base_ / "neu");
-    ASSERT_EQ(EnterDirectory("neu/ziel.html"), 0); // as after a run that created it
-    EXPECT_EQ(RemoveEmptyDirectory(Absolute("neu")), 0);
-    EXPECT_FALSE(stdfs::exists(base_ / "neu"));
-    EXPECT_TRUE(IsCurrent(base_));
-
-    EXPECT_NE(RemoveEmptyDirectory("sub"), 0);
-    EXPECT_TRUE(stdfs::exists(base_ / "sub" / "quelle.v"));
-    EXPECT_NE(RemoveEmptyDirectory("fehlt"), 0);
 }
 
 } // namespace

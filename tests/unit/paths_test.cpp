@@ -66,11 +66,42 @@ TEST(PathText, SamePathIgnoresSeparatorsAndAsciiCaseOnly) {
     EXPECT_FALSE(SamePath("C:\\a b\\x.v", "C:\\ab\\x.v"));
 }
 
-TEST(PathText, ToUnixPathAndHasBlank) {
+TEST(PathText, ToUnixPathAndEndsWithSeparator) {
     EXPECT_EQ(ToUnixPath("C:\\Out Dir\\sub/x.html"), "C:/Out Dir/sub/x.html");
-    EXPECT_TRUE(HasBlank("C:\\Out Dir\\x"));
-    EXPECT_FALSE(HasBlank("C:\\Out\tDir\\x"));
-    EXPECT_FALSE(HasBlank(""));
+    EXPECT_TRUE(EndsWithSeparator("C:\\w\\sub\\"));
+    EXPECT_TRUE(EndsWithSeparator("C:/w/sub/"));
+    EXPECT_FALSE(EndsWithSeparator("C:\\w\\sub"));
+    EXPECT_FALSE(EndsWithSeparator(""));
+}
+
+TEST(JoinToFolder, EveryKindOfRelativePathIsSeenFromTheFolder) {
+    const struct {
+        const char* Path;
+        const char* Joined;
+    } cases[] = {
+        {"a.v", "C:\\w\\a.v"},
+        {"sub\\a.txt", "C:\\w\\sub\\a.txt"},
+        {"..\\a.v", "C:\\w\\..\\a.v"},
+        {"../a.v", "C:\\w\\../a.v"},
+        {"-x.v", "C:\\w\\-x.v"},         // no longer read as an option
+        {"@x.v", "C:\\w\\@x.v"},         // nor as a response file
+        {"C:..\\a.v", "C:\\w\\..\\a.v"}, // the folder's own drive goes on from it
+        {"c:a.v", "C:\\w\\a.v"},
+        {"D:a.v", "D:\\a.v"}, // another drive starts at its root
+        {"\\x\\a.v", "C:\\x\\a.v"},
+        {"/x/a.v", "C:/x/a.v"},
+        {"D:\\x\\a.v", "D:\\x\\a.v"},
+        {"C:/x/a.v", "C:/x/a.v"},
+        {"\\\\server\\share\\a.v", "\\\\server\\share\\a.v"},
+        {"", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Path);
+        EXPECT_EQ(JoinToFolder("C:\\w", c.Path), c.Joined);
+    }
+    // A folder given with its separator, as a drive's root is.
+    EXPECT_EQ(JoinToFolder("C:\\", "a.v"), "C:\\a.v");
+    EXPECT_EQ(JoinToFolder("C:\\", "C:a.v"), "C:\\a.v");
 }
 
 TEST(DirectoryOfFile, DropsOneSeparatorButKeepsARoot) {

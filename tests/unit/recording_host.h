@@ -28,8 +28,10 @@ class RecordingHost : public UserInteraction, public Platform {
     bool ChooserConfirms = false;
     std::string ChooserPick;
     std::vector<std::string> ExistingFiles; // FileExists answers true for these only
-    std::vector<int> EnterResults;          // one per call; 0 after they run out
-    std::deque<PromptAnswer> Answers;       // one per question; Ok after they run out
+    // DirectoryExists answers true for these only, and for one MakeDirectory created.
+    std::vector<std::string> ExistingDirectories;
+    std::string Start = "C:\\Start";  // the folder the program was started in
+    std::deque<PromptAnswer> Answers; // one per question; Ok after they run out
     // What the platform makes of a path: the full path (the path itself when not listed)
     // and the identity of an existing file (none when not listed). Queries, not recorded.
     std::map<std::string, std::string> FullPaths;
@@ -74,23 +76,28 @@ class RecordingHost : public UserInteraction, public Platform {
         }
         return false;
     }
-    int EnterDirectory(const std::string& filePath) override {
-        Calls.push_back("EnterDirectory " + filePath);
-        if (enterCalls_ >= EnterResults.size())
-            return 0;
-        return EnterResults[enterCalls_++];
+    bool DirectoryExists(const std::string& path) override {
+        for (const std::string& existing : ExistingDirectories) {
+            if (existing == path)
+                return true;
+        }
+        return false;
     }
-    int MakeDirectory(const std::string& filePath) override {
-        Calls.push_back("MakeDirectory " + filePath);
+    bool MakeCreates = true; // a successful MakeDirectory leaves a directory behind
+    int MakeDirectory(const std::string& directory) override {
+        Calls.push_back("MakeDirectory " + directory);
+        if (MakeResult == 0 && MakeCreates)
+            ExistingDirectories.push_back(directory);
         return MakeResult;
     }
     int RemoveEmptyDirectory(const std::string& directory) override {
         Calls.push_back("RemoveEmptyDirectory " + directory);
         return 0;
     }
+    std::string StartFolder() override { return Start; }
     std::string FullPath(const std::string& path) override {
         const auto full = FullPaths.find(path);
-        return full == FullPaths.end() ? path : full->second;
+        return full == FullPaths.end() ? Resolved(path) : full->second;
     }
     std::optional<FileIdentity> IdentityOf(const std::string& path) override {
         const auto identity = Identities.find(path);
@@ -98,17 +105,16 @@ class RecordingHost : public UserInteraction, public Platform {
             return std::nullopt;
         return identity->second;
     }
-    unsigned LaunchProgram(const std::string& commandLine) override {
-        Calls.push_back("LaunchProgram " + commandLine);
+    unsigned LaunchProgram(const std::string& commandLine, const std::string& directory) override {
+        Calls.push_back("LaunchProgram " + commandLine + InDirectory(directory));
         return StartResult;
     }
 
     // The followed runs: each start's end is reported through RunEnds[its run id].
     std::map<int, std::function<void(std::uint32_t)>> RunEnds;
-    int NextRunId = 0;                           // the id RunEndReporter was last asked for
-    std::map<std::string, FileStamp> WriteTimes; // LastWriteTime answers these only
-    FileStamp Now = 1000;
-    bool Followable = true; // a successful start hands out a process to follow
+    int NextRunId = 0;                       // the id RunEndReporter was last asked for
+    std::map<std::string, FileState> States; // StateOf answers these only
+    bool Followable = true;                  // a successful start hands out a process to follow
 
     std::vector<std::pair<int, std::uint32_t>> ReportedEnds; // what the reporters were told
     std::function<void(std::uint32_t exitCode)> RunEndReporter(int runId) override {
@@ -120,9 +126,9 @@ class RecordingHost : public UserInteraction, public Platform {
         Calls.push_back("ShowRunState " + title + (running ? " (running)" : ""));
     }
     void DrawAttention() override { Calls.push_back("DrawAttention"); }
-    FollowedStart StartFollowed(const std::string& commandLine,
+    FollowedStart StartFollowed(const std::string& commandLine, const std::string& directory,
                                 std::function<void(std::uint32_t)> onEnd) override {
-        Calls.push_back("StartFollowed " + commandLine);
+        Calls.push_back("StartFollowed " + commandLine + InDirectory(directory));
         FollowedStart start;
         start.Result = StartResult;
         if (StartResult == kStartSucceeded && Followable) {
@@ -131,16 +137,49 @@ class RecordingHost : public UserInteraction, public Platform {
         }
         return start;
     }
-    std::optional<FileStamp> LastWriteTime(const std::string& path) override {
-        const auto found = WriteTimes.find(path);
-        if (found == WriteTimes.end())
+    std::optional<FileState> StateOf(const std::string& path) override {
+        const auto found = States.find(path);
+        if (found == States.end())
             return std::nullopt;
         return found->second;
     }
-    FileStamp FileClockNow() override { return Now; }
     int FollowedProcesses = 0; // handed out and not yet given back
 
   private:
+    // What the platform makes of a full path "X:\\...": separators unified and repeated ones
+    // gone, "." and ".." resolved, a trailing separator kept. Any other path stays.
+    static std::string Resolved(const std::string& path) {
+        if (path.size() < 3 || path[1] != ':' || (path[2] != '\\' && path[2] != '/'))
+            return path;
+        std::vector<std::string> parts;
+        std::string part;
+        const auto take = [&] {
+            if (part == "..") {
+                if (!parts.empty())
+                    parts.pop_back();
+            } else if (!part.empty() && part != ".") {
+                parts.push_back(part);
+            }
+            part.clear();
+        };
+        for (size_t i = 3; i < path.size(); ++i) {
+            if (path[i] == '\\' || path[i] == '/')
+                take();
+            else
+                part += path[i];
+        }
+        const bool trailing = part.empty() && path.size() > 3;
+        take();
+        std::string full = path.substr(0, 2) + "\\";
+        for (size_t i = 0; i < parts.size(); ++i)
+            full += (i ? "\\" : "") + parts[i];
+        if (trailing && !parts.empty())
+            full += "\\";
+        return full;
+    }
+    static std::string InDirectory(const std::string& directory) {
+        return directory.empty() ? std::string() : " [in " + directory + "]";
+    }
     // Counts the processes followed, so a test sees each one given back.
     struct Followed : FollowedProcess {
         explicit Followed(int& count) : count_(count) { ++count_; }
@@ -149,7 +188,6 @@ class RecordingHost : public UserInteraction, public Platform {
     };
 
     ShellSettings& settings_;
-    size_t enterCalls_ = 0;
 };
 
 } // namespace durud::test

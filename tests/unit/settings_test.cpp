@@ -16,7 +16,8 @@ namespace {
 TEST(SettingsModel, AFreshModelAsksForAsciiWithEveryOptionOffAndDerivesNothing) {
     ShellSettings settings;
     EXPECT_EQ(settings.CurrentProfile(), nullptr);
-    EXPECT_EQ(ComposeCommandHead(settings), " -a -l -y -W ");
+    // No converter, no paths: the empty ones still count as arguments.
+    EXPECT_EQ(ComposeConverterCommand(settings, {}).Line, " -a -l -y -W -o \"\" \"\"");
 
     DeriveFromSource(settings);
     EXPECT_EQ(settings.CurrentProfile(), &settings.Profiles[0]);
