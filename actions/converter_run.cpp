@@ -73,12 +73,12 @@ std::optional<std::string> RefusalOfPaths(const ShellSettings& settings, Platfor
     if (EndsWithSeparator(settings.Destination) || platform.DirectoryExists(settings.Destination))
         return FormatText(TextId::DestinationIsDirectory, {settings.Destination});
     // Nothing the converter writes may be its own source, whatever the spelling.
-    if (NameTheSameFile(settings.Source, settings.Destination, platform))
+    const SameFileCheck source(settings.Source, platform);
+    if (source.Names(settings.Destination))
         return Text(TextId::SourceIsDestination);
     for (const WrittenSideFile& side : kWrittenSideFiles) {
         const std::string& path = settings.*side.path;
-        if (settings.*side.written && !path.empty() &&
-            NameTheSameFile(settings.Source, path, platform))
+        if (settings.*side.written && !path.empty() && source.Names(path))
             return FormatText(TextId::SideFileIsSource, {Text(side.role)});
     }
     return std::nullopt;

@@ -11,13 +11,13 @@ set -euo pipefail
 trap 'echo "bench/run.sh: failed in line $LINENO" >&2' ERR
 cd "$(dirname "$0")/.."
 rounds=${1:-20}
-exec_clicks=9
+exec_clicks=15
 idle_seconds=3
 
 scripts/install-deps.sh
 cmake --preset win64 >/dev/null
 cmake --build --preset win64 --target durud32 bare_dialog bare_main_template window_probe \
-    converter_clock >/dev/null
+    converter_clock bare_exec >/dev/null
 
 bin=$PWD/build/win64/bin
 work=$PWD/build/bench
@@ -42,7 +42,7 @@ wine_session_begin "$prefix"
 
 rm -rf "$work" && mkdir -p "$work/programs" "$work/exec" "$work/first-run" "$work/Texte"
 cp "$bin/durud32.exe" "$bin/bare_dialog.exe" "$bin/bare_main_template.exe" "$work/programs/"
-cp "$bin/durud32.exe" "$bin/converter_clock.exe" "$work/exec/"
+cp "$bin/durud32.exe" "$bin/converter_clock.exe" "$bin/bare_exec.exe" "$work/exec/"
 cp "$bin/durud32.exe" "$work/first-run/"
 echo "x" >"$work/Texte/handbuch.v"
 
@@ -185,8 +185,12 @@ probe "$work/modules-bare_main_template.txt" modules "${program_paths[2]}" -
 for program in durud32 bare_main_template; do # the libraries, without the program itself
     grep -v '\.exe$' "$work/modules-$program.txt" >"$work/libraries-$program.txt" || true
 done
+# The floor: the same converter and arguments started by a bare CreateProcessW.
+exec_destination=$(windows_path "$work/Texte/handbuch.html")
 probe "$work/exec.txt" exec "$(windows_path "$work/exec/durud32.exe")" \
-    "$(windows_path "$work/exec.ini")" "$exec_clicks" "$idle_seconds"
+    "$(windows_path "$work/exec.ini")" "$(windows_path "$work/exec/bare_exec.exe")" \
+    "$(windows_path "$work/exec/converter_clock.exe") -a -o $exec_destination $(windows_path "$work/Texte/handbuch.v")" \
+    "$exec_clicks" "$idle_seconds"
 load_after=$(load)
 
 # --- Figures ----------------------------------------------------------------------------
@@ -252,10 +256,15 @@ printf "%-40s %9d %9d %9d %7.2fx %7.2fx\n" "executable size (bytes)" "$(size_of 
 
 echo
 exec_ms=$(awk '$1 == "exec_ms" { print $2 }' "$work/exec.txt" | median)
+bare_exec_ms=$(awk '$1 == "exec_ms" { print $3 }' "$work/exec.txt" | median)
+exec_ratio=$(awk '$1 == "exec_ms" && $3 > 0 { print $2 / $3 }' "$work/exec.txt" | median |
+    awk '{ printf "%.2f", $1 }')
 idle=$(awk '$1 == "idle_cpu_ms" {
     print $2 " ms in " $3 " s (start-up until then: " $4 " ms; Wine counts in 10 ms ticks)" }' \
     "$work/exec.txt")
-echo "Exec click until the converter runs: median $exec_ms ms of $exec_clicks clicks"
+echo "Exec click until the converter runs: median $exec_ms ms of $exec_clicks clicks" \
+    "(bare CreateProcessW: $bare_exec_ms ms)"
+echo "exec vs bare start: $exec_ratio"
 echo "durud32's CPU time while the converter runs: $idle"
 if diff "$work/libraries-bare_main_template.txt" "$work/libraries-durud32.txt" \
     >"$work/modules.diff"; then

@@ -8,10 +8,12 @@
 //       with edit 1, a check box is ticked the way a click does before the close.
 //   window_probe modules <program> <profile|->
 //       prints the lower-case names of the modules the program has loaded once ready.
-//   window_probe exec <program> <profile> <clicks> <idle seconds>
-//       clicks Exec <clicks> times; the converter named in the profile records when it
-//       started (bench/converter_clock.cpp). Prints "exec_ms <ms>" per click, then
-//       "idle_cpu_ms <ms> <seconds>": the program's CPU time while a converter runs.
+//   window_probe exec <program> <profile> <bare> <bare arguments> <clicks> <idle seconds>
+//       clicks Exec <clicks> times in the program and in the bare starter (bare_exec.cpp,
+//       given the converter's command line), alternating; the converter records when it
+//       started (bench/converter_clock.cpp). Prints "exec_ms <program ms> <bare ms>" per
+//       round, and "idle_cpu_ms <ms> <seconds>": the program's CPU time while a converter
+//       runs.
 //   window_probe show <program> <ready file> <close file> [argument text]
 //       writes the window's screen rectangle "x y width height" to <ready file> once it
 //       is ready, waits until <close file> exists, then closes the program.
@@ -19,6 +21,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cwchar>
+#include <functional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -273,71 +276,98 @@ bool ReadStarted(const std::wstring& record, long long& counter) {
     return read;
 }
 
-int Exec(const std::wstring& program, const std::wstring& profile, int clicks, int idleSeconds) {
-    // The converter's record lands beside the program; both sit in one folder.
+// Clicks Exec in `run` and returns the milliseconds until the converter runs; then stops the
+// converter and returns once it has gone and the shell, if it follows runs, heard of it.
+double TimeExecClick(const Run& run, const std::wstring& record, HANDLE stop,
+                     const std::function<void()>& whileRunning = {}) {
+    LARGE_INTEGER frequency;
+    QueryPerformanceFrequency(&frequency);
+    DeleteFileW(record.c_str());
+    ResetEvent(stop);
+    HWND exec = GetDlgItem(run.window, IDC_EXEC_SOURCE);
+    LARGE_INTEGER clicked;
+    QueryPerformanceCounter(&clicked);
+    PostMessageW(run.window, WM_COMMAND, MAKEWPARAM(IDC_EXEC_SOURCE, BN_CLICKED),
+                 reinterpret_cast<LPARAM>(exec));
+    long long started = 0;
+    const auto begin = Clock::now();
+    while (!ReadStarted(record, started)) {
+        // A message box instead of a run: say what it says.
+        HWND popup = GetLastActivePopup(run.window);
+        if (popup && popup != run.window) {
+            wchar_t text[1024] = L"";
+            GetDlgItemTextW(popup, 0xFFFF, text, 1024);
+            std::fprintf(stderr, "window_probe: the Exec click showed: %ls\n", text);
+            Fail("the converter did not start after the Exec click");
+        }
+        if (MsSince(begin) > 30000)
+            Fail("the converter did not start after the Exec click");
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    const double ms = static_cast<double>(started - clicked.QuadPart) * 1000.0 /
+                      static_cast<double>(frequency.QuadPart);
+    if (whileRunning)
+        whileRunning();
+    SetEvent(stop);
+    // The next click only after this converter has gone.
+    for (;;) {
+        HANDLE running = OpenEventW(SYNCHRONIZE, FALSE, kConverterRunningEvent);
+        if (!running)
+            break;
+        CloseHandle(running);
+        if (MsSince(begin) > 60000)
+            Fail("the converter did not end when told to");
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    // A shell that follows its runs says so in its title; the next click only once it has
+    // heard of this run's end, or it would ask whether to start a second one.
+    while (TitleSaysRunning(run.window)) {
+        if (MsSince(begin) > 60000)
+            Fail("the shell did not hear of the converter's end");
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    return ms;
+}
+
+// Rounds of one Exec click in the shell and one in the bare starter, alternating which
+// goes first; prints "exec_ms <shell> <bare>" per round.
+int Exec(const std::wstring& program, const std::wstring& profile, const std::wstring& bare,
+         const std::wstring& bareArguments, int clicks, int idleSeconds) {
+    // The converter's record lands beside the programs; all sit in one folder.
     const std::wstring record =
         program.substr(0, program.find_last_of(L"\\/") + 1) + L"converter_started.txt";
     HANDLE stop = CreateEventW(nullptr, TRUE, FALSE, kConverterStopEvent);
-    LARGE_INTEGER frequency;
-    QueryPerformanceFrequency(&frequency);
     PlaceProfile(program, profile);
-    Run run;
-    StartAndWaitReady(program, L"", run);
-    HWND exec = GetDlgItem(run.window, IDC_EXEC_SOURCE);
+    Run shell, floor;
+    StartAndWaitReady(program, L"", shell);
+    StartAndWaitReady(bare, bareArguments, floor);
     for (int click = 0; click < clicks; ++click) {
-        DeleteFileW(record.c_str());
-        ResetEvent(stop);
-        LARGE_INTEGER clicked;
-        QueryPerformanceCounter(&clicked);
-        PostMessageW(run.window, WM_COMMAND, MAKEWPARAM(IDC_EXEC_SOURCE, BN_CLICKED),
-                     reinterpret_cast<LPARAM>(exec));
-        long long started = 0;
-        const auto begin = Clock::now();
-        while (!ReadStarted(record, started)) {
-            // A message box instead of a run: say what it says.
-            HWND popup = GetLastActivePopup(run.window);
-            if (popup && popup != run.window) {
-                wchar_t text[1024] = L"";
-                GetDlgItemTextW(popup, 0xFFFF, text, 1024);
-                std::fprintf(stderr, "window_probe: the Exec click showed: %ls\n", text);
-                Fail("the converter did not start after the Exec click");
-            }
-            if (MsSince(begin) > 30000)
-                Fail("the converter did not start after the Exec click");
-            std::this_thread::sleep_for(std::chrono::milliseconds(2));
-        }
-        std::printf("exec_ms %.2f\n", static_cast<double>(started - clicked.QuadPart) * 1000.0 /
-                                          static_cast<double>(frequency.QuadPart));
-        std::fflush(stdout);
+        // The shell's CPU time while its last converter runs: it has nothing to do.
+        std::function<void()> idle;
         if (click + 1 == clicks) {
-            // The shell has nothing to do while the converter runs.
-            const double before = CpuMs(run.process.hProcess);
-            std::this_thread::sleep_for(std::chrono::seconds(idleSeconds));
-            std::printf("idle_cpu_ms %.1f %d %.1f\n", CpuMs(run.process.hProcess) - before,
-                        idleSeconds, before);
+            idle = [&] {
+                const double before = CpuMs(shell.process.hProcess);
+                std::this_thread::sleep_for(std::chrono::seconds(idleSeconds));
+                std::printf("idle_cpu_ms %.1f %d %.1f\n", CpuMs(shell.process.hProcess) - before,
+                            idleSeconds, before);
+            };
         }
-        SetEvent(stop);
-        // The next click only after this converter has gone.
-        for (;;) {
-            HANDLE running = OpenEventW(SYNCHRONIZE, FALSE, kConverterRunningEvent);
-            if (!running)
-                break;
-            CloseHandle(running);
-            if (MsSince(begin) > 60000)
-                Fail("the converter did not end when told to");
-            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        double shellMs = 0, bareMs = 0;
+        if (click % 2 == 0) {
+            shellMs = TimeExecClick(shell, record, stop, idle);
+            bareMs = TimeExecClick(floor, record, stop);
+        } else {
+            bareMs = TimeExecClick(floor, record, stop);
+            shellMs = TimeExecClick(shell, record, stop, idle);
         }
-        // A shell that follows its runs says so in its title; the next click only once it
-        // has heard of this run's end, or it would ask whether to start a second one.
-        while (TitleSaysRunning(run.window)) {
-            if (MsSince(begin) > 60000)
-                Fail("the shell did not hear of the converter's end");
-            std::this_thread::sleep_for(std::chrono::milliseconds(2));
-        }
+        std::printf("exec_ms %.2f %.2f\n", shellMs, bareMs);
+        std::fflush(stdout);
     }
     double hiddenMs = 0, endedMs = 0;
-    CloseAndWait(run, hiddenMs, endedMs);
-    Release(run);
+    CloseAndWait(shell, hiddenMs, endedMs);
+    CloseAndWait(floor, hiddenMs, endedMs);
+    Release(shell);
+    Release(floor);
     CloseHandle(stop);
     return 0;
 }
@@ -370,13 +400,14 @@ int wmain(int argc, wchar_t** argv) {
                       std::vector<std::wstring>(argv + 5, argv + argc));
     if (mode == L"modules" && argc == 4)
         return Modules(argv[2], argv[3]);
-    if (mode == L"exec" && argc == 6)
-        return Exec(argv[2], argv[3], _wtoi(argv[4]), _wtoi(argv[5]));
+    if (mode == L"exec" && argc == 8)
+        return Exec(argv[2], argv[3], argv[4], argv[5], _wtoi(argv[6]), _wtoi(argv[7]));
     if (mode == L"show" && argc >= 5)
         return Show(argv[2], argv[3], argv[4], argc > 5 ? argv[5] : L"");
     std::fprintf(stderr, "usage: window_probe rounds <rounds> <profile|-> <edit 0|1> <program>...\n"
                          "       window_probe modules <program> <profile|->\n"
-                         "       window_probe exec <program> <profile> <clicks> <idle seconds>\n"
+                         "       window_probe exec <program> <profile> <bare> <bare arguments> "
+                         "<clicks> <idle seconds>\n"
                          "       window_probe show <program> <ready> <close> [arguments]\n");
     return 2;
 }

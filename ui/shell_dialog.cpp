@@ -20,6 +20,11 @@ namespace {
 // Posted by a followed converter run that ended: wParam its id, lParam its exit code.
 constexpr UINT kRunEnded = WM_APP + 1;
 
+// The taskbar shows a run a moment after its start: its first use loads COM, which would
+// otherwise compete with the converter's own start.
+constexpr UINT_PTR kTaskbarTimer = 1;
+constexpr UINT kTaskbarDelayMs = 100;
+
 constexpr int kSymbolCheckIds[kSymbolCount] = {IDC_USE_SYMBOL1, IDC_USE_SYMBOL2, IDC_USE_SYMBOL3,
                                                IDC_USE_SYMBOL4, IDC_USE_SYMBOL5, IDC_USE_SYMBOL6};
 constexpr int kSymbolTextIds[kSymbolCount] = {IDC_SYMBOL1, IDC_SYMBOL2, IDC_SYMBOL3,
@@ -300,6 +305,13 @@ bool CShellDlg::OnMessage(UINT msg, WPARAM wParam, LPARAM lParam, INT_PTR& resul
                            static_cast<std::uint32_t>(lParam), settings_, runs_, *this, System());
         result = 0;
         return true;
+    case WM_TIMER:
+        if (wParam != kTaskbarTimer)
+            return false;
+        KillTimer(Handle(), kTaskbarTimer);
+        taskbar_.Show(Handle(), runs_.IsRunning());
+        result = 0;
+        return true;
     case WM_SYSCOMMAND:
         // The low four bits of a system command belong to the system.
         if ((wParam & 0xFFF0) != IDM_INFOBOX)
@@ -512,7 +524,12 @@ std::function<void(std::uint32_t)> CShellDlg::RunEndReporter(int runId) {
 
 void CShellDlg::ShowRunState(const std::string& title, bool running) {
     SetControlText(Handle(), title);
-    taskbar_.Show(Handle(), running);
+    if (running) {
+        SetTimer(Handle(), kTaskbarTimer, kTaskbarDelayMs, nullptr);
+        return;
+    }
+    KillTimer(Handle(), kTaskbarTimer);
+    taskbar_.Show(Handle(), false);
 }
 
 void CShellDlg::DrawAttention() {
