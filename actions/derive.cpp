@@ -37,31 +37,6 @@ void DeriveRoleFiles(ShellSettings& settings, const std::string& folder, const s
     settings.FinalFile = RoleFile(profile.Final, folder, name);
 }
 
-// The program of every button, in the order of ProgramButtonTexts.
-ProgramButtonTexts ConfiguredPrograms(const ShellSettings& settings) {
-    ProgramButtonTexts programs;
-    programs.SourceExec = settings.ConverterApp;
-    programs.SourceEdit = settings.SourceEdi;
-    if (const FormatProfile* profile = settings.CurrentProfile()) {
-        programs.DestExec = profile->Dest.App;
-        programs.DestEdit = profile->Dest.Edi;
-        programs.ParamExec = profile->Param.App;
-        programs.ParamEdit = profile->Param.Edi;
-        programs.FinalExec = profile->Final.App;
-        programs.FinalEdit = profile->Final.Edi;
-    }
-    return programs;
-}
-
-template <typename Transform>
-ProgramButtonTexts Transformed(ProgramButtonTexts texts, Transform transform) {
-    for (std::string* text :
-         {&texts.SourceExec, &texts.SourceEdit, &texts.DestExec, &texts.DestEdit, &texts.ParamExec,
-          &texts.ParamEdit, &texts.FinalExec, &texts.FinalEdit})
-        *text = transform(*text);
-    return texts;
-}
-
 } // namespace
 
 void DeriveFromSource(ShellSettings& settings) {
@@ -72,7 +47,7 @@ void DeriveFromSource(ShellSettings& settings) {
         return;
 
     const PathParts source = SplitPath(settings.Source);
-    const FormatRow& row = FormatRowFor(settings.Format);
+    const FormatDefinition& row = FormatOf(settings.Format);
     std::string folder = source.Drive + source.Directory;
     if (settings.UseDir)
         folder += std::string(row.DirKeyword) + "\\";
@@ -94,25 +69,6 @@ void DeriveFromDestination(ShellSettings& settings) {
     const std::string folder = dest.Drive + dest.Directory;
     DeriveConverterFiles(settings, folder + dest.Name);
     DeriveRoleFiles(settings, folder, dest.Name);
-}
-
-std::string ProgramCaption(const std::string& program) {
-    const std::string name = SplitPath(program).Name;
-    return name.empty() ? Text(TextId::ProgramPlaceholder) : name;
-}
-
-std::string ProgramTooltip(const std::string& program) {
-    if (program.empty())
-        return Text(TextId::ProgramTipUnset);
-    return FormatText(TextId::ProgramTipSet, {program});
-}
-
-ProgramCaptions ComputeProgramCaptions(const ShellSettings& settings) {
-    return Transformed(ConfiguredPrograms(settings), ProgramCaption);
-}
-
-ProgramButtonTexts ComputeProgramTooltips(const ShellSettings& settings) {
-    return Transformed(ConfiguredPrograms(settings), ProgramTooltip);
 }
 
 } // namespace durud

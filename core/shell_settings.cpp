@@ -5,7 +5,7 @@
 namespace durud {
 
 void SelectFormatProfile(ShellSettings& settings) {
-    settings.CurrentSlot = ProfileSlotFor(settings.Format);
+    settings.CurrentSlot = FormatOf(settings.Format).Slot;
 }
 
 } // namespace durud

@@ -40,7 +40,7 @@ struct ShellSettings {
     std::string FinalFile;
     std::string ParamFile;
     std::string Source;
-    int Format = 0; // FormatId: position of the radio button in the format group
+    FormatId Format = FormatId::Ascii;
     bool UseHold = false;
     bool UseWarnings = false;
     std::string LogFile;
@@ -48,7 +48,7 @@ struct ShellSettings {
     std::string TreeFile;
     std::string ConverterApp;
     std::string SourceEdi;
-    std::array<FormatProfile, kFormatCount> Profiles; // indexed by profile slot
+    std::array<FormatProfile, kFormatCount> Profiles; // indexed by the formats' slots
     int CurrentSlot = -1; // profile slot of CurrentProfile(); -1 before the first selection
     std::string ProfilePath;
 

@@ -85,7 +85,7 @@ const char* EncodeFlag(bool value) {
     return value ? "TRUE" : "FALSE";
 }
 
-int DecodeFormat(std::string_view text) {
+FormatId DecodeFormat(std::string_view text) {
     size_t i = 0;
     while (i < text.size() && IsCSpace(text[i]))
         ++i;
@@ -102,8 +102,8 @@ int DecodeFormat(std::string_view text) {
             value = value * 10 + (text[i] - '0');
     }
     if (negative)
-        return 0;
-    return std::min(value, kLastFormat);
+        return FormatId::Ascii;
+    return static_cast<FormatId>(std::min(value, kLastFormat));
 }
 
 void LoadFormatProfile(FormatProfile& profile, const std::string& section, ProfileStore& store) {
@@ -145,8 +145,11 @@ void LoadSettings(ShellSettings& settings, ProfileStore& store) {
     settings.ConverterApp = ReadText(store, kVekSection, "App");
     settings.SourceEdi = ReadText(store, kVekSection, "Edi");
 
-    for (const ProfileSection& entry : kProfileSections)
-        LoadFormatProfile(settings.Profiles[static_cast<size_t>(entry.Slot)], entry.Section, store);
+    for (const FormatId format : FormatsInSlotOrder()) {
+        const FormatDefinition& definition = FormatOf(format);
+        LoadFormatProfile(settings.Profiles[static_cast<size_t>(definition.Slot)],
+                          definition.Section, store);
+    }
 }
 
 void SaveSettings(const ShellSettings& settings, ProfileStore& store) {
@@ -159,13 +162,16 @@ void SaveSettings(const ShellSettings& settings, ProfileStore& store) {
                     EncodeFlag(settings.UseSymbol[row]));
     for (size_t row = 0; row < kSymbolCount; ++row)
         store.Write(kShellSection, SymbolKey("Symbol", row), settings.Symbol[row]);
-    store.Write(kShellSection, "Format", std::to_string(settings.Format));
+    store.Write(kShellSection, "Format", std::to_string(static_cast<int>(settings.Format)));
 
     store.Write(kVekSection, "App", settings.ConverterApp);
     store.Write(kVekSection, "Edi", settings.SourceEdi);
 
-    for (const ProfileSection& entry : kProfileSections)
-        SaveFormatProfile(settings.Profiles[static_cast<size_t>(entry.Slot)], entry.Section, store);
+    for (const FormatId format : FormatsInSlotOrder()) {
+        const FormatDefinition& definition = FormatOf(format);
+        SaveFormatProfile(settings.Profiles[static_cast<size_t>(definition.Slot)],
+                          definition.Section, store);
+    }
 }
 
 } // namespace durud

@@ -14,7 +14,7 @@ namespace durud {
 bool DecodeFlag(std::string_view text);
 const char* EncodeFlag(bool value);
 // Format: the C atoi rule, then clamped to 0..18.
-int DecodeFormat(std::string_view text);
+FormatId DecodeFormat(std::string_view text);
 
 void LoadFormatProfile(FormatProfile& profile, const std::string& section, ProfileStore& store);
 void SaveFormatProfile(const FormatProfile& profile, const std::string& section,

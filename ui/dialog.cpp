@@ -189,4 +189,20 @@ int ShowMessageBox(HWND owner, const std::string& text, UINT style) {
     return MessageBoxW(owner, ToWide(text).c_str(), ApplicationTitle().c_str(), style);
 }
 
+std::string Dialog::ItemText(int id) const {
+    return GetControlText(Item(id));
+}
+
+void Dialog::SetItemText(int id, const std::string& text) const {
+    SetControlText(Item(id), text);
+}
+
+bool Dialog::IsItemChecked(int id) const {
+    return SendMessageW(Item(id), BM_GETCHECK, 0, 0) == BST_CHECKED;
+}
+
+void Dialog::SetItemChecked(int id, bool checked) const {
+    SendMessageW(Item(id), BM_SETCHECK, checked ? BST_CHECKED : BST_UNCHECKED, 0);
+}
+
 } // namespace durud::ui

@@ -31,6 +31,11 @@ class Dialog {
 
     HWND Handle() const { return hwnd_; }
     HWND Item(int id) const { return GetDlgItem(hwnd_, id); }
+    // A control's text, and whether a check box or radio button is checked.
+    std::string ItemText(int id) const;
+    void SetItemText(int id, const std::string& text) const;
+    bool IsItemChecked(int id) const;
+    void SetItemChecked(int id, bool checked) const;
 
     // One exchange over all bindings: controls into members (true) or back (false).
     // False when a validation failed; the members after the failing one keep their values.

@@ -3,6 +3,7 @@
 #include "actions/converter_run.h"
 #include "actions/derive.h"
 #include "actions/full_paths.h"
+#include "actions/program_buttons.h"
 #include "core/texts.h"
 #include "platform/wide_text.h"
 #include "resources/resource.h"
@@ -12,6 +13,9 @@
 #include "ui/format_config_dialog.h"
 #include "ui/help_page.h"
 #include "ui/info_dialog.h"
+#include "ui/shell_bindings.h"
+
+#include <iterator>
 
 namespace durud::ui {
 
@@ -25,18 +29,6 @@ constexpr UINT kRunEnded = WM_APP + 1;
 constexpr UINT_PTR kTaskbarTimer = 1;
 constexpr UINT kTaskbarDelayMs = 100;
 
-constexpr int kSymbolCheckIds[kSymbolCount] = {IDC_USE_SYMBOL1, IDC_USE_SYMBOL2, IDC_USE_SYMBOL3,
-                                               IDC_USE_SYMBOL4, IDC_USE_SYMBOL5, IDC_USE_SYMBOL6};
-constexpr int kSymbolTextIds[kSymbolCount] = {IDC_SYMBOL1, IDC_SYMBOL2, IDC_SYMBOL3,
-                                              IDC_SYMBOL4, IDC_SYMBOL5, IDC_SYMBOL6};
-
-// The format group's radio buttons; DDX_Radio numbers them in template order.
-constexpr int kFormatButtonIds[kFormatCount] = {
-    IDC_FMT_ASCII,   IDC_FMT_WINHELP,  IDC_FMT_HTML,      IDC_FMT_HTMLHELP, IDC_FMT_RTF,
-    IDC_FMT_LATEX,   IDC_FMT_TEXINFO,  IDC_FMT_MANPAGE,   IDC_FMT_STGUIDE,  IDC_FMT_PUREC,
-    IDC_FMT_TVISION, IDC_FMT_LINUXDOC, IDC_FMT_QUICKVIEW, IDC_FMT_DRC,      IDC_FMT_IPF,
-    IDC_FMT_LYX,     IDC_FMT_NROFF,    IDC_FMT_C,         IDC_FMT_PASCAL};
-
 bool IsFormatButton(int id) {
     for (int buttonId : kFormatButtonIds) {
         if (buttonId == id)
@@ -44,18 +36,6 @@ bool IsFormatButton(int id) {
     }
     return false;
 }
-
-struct FileActionButton {
-    int id;
-    FileAction action;
-};
-constexpr FileActionButton kFileActionButtons[] = {
-    {IDC_EDIT_SOURCE, FileAction::EditSource},    {IDC_EDIT_DEST, FileAction::EditDestination},
-    {IDC_EDIT_PARAM, FileAction::EditParameter},  {IDC_EDIT_FINAL, FileAction::EditResult},
-    {IDC_EXEC_DEST, FileAction::ExecDestination}, {IDC_EXEC_PARAM, FileAction::ExecParameter},
-    {IDC_EXEC_FINAL, FileAction::ExecResult},     {IDC_VIEW_LOG, FileAction::ViewLog},
-    {IDC_VIEW_HYP, FileAction::ViewHyp},          {IDC_VIEW_TREE, FileAction::ViewTree},
-};
 
 UINT MessageStyle(PromptKind kind) {
     switch (kind) {
@@ -88,22 +68,13 @@ PromptAnswer AnswerOf(int button) {
     }
 }
 
-struct ProgramButton {
-    int id;
-    std::string ProgramButtonTexts::*text;
-};
-constexpr ProgramButton kProgramButtons[] = {
-    {IDC_EXEC_SOURCE, &ProgramButtonTexts::SourceExec},
-    {IDC_EDIT_SOURCE, &ProgramButtonTexts::SourceEdit},
-    {IDC_EXEC_DEST, &ProgramButtonTexts::DestExec},
-    {IDC_EDIT_DEST, &ProgramButtonTexts::DestEdit},
-    {IDC_EXEC_PARAM, &ProgramButtonTexts::ParamExec},
-    {IDC_EDIT_PARAM, &ProgramButtonTexts::ParamEdit},
-    {IDC_EXEC_FINAL, &ProgramButtonTexts::FinalExec},
-    {IDC_EDIT_FINAL, &ProgramButtonTexts::FinalEdit},
-};
-
-constexpr int kFileFieldIds[] = {IDC_SOURCE, IDC_DESTINATION, IDC_PARAMFILE, IDC_FINALFILE};
+bool IsFilePathField(int id) {
+    for (const TextBinding& binding : kTextBindings) {
+        if (binding.Id == id)
+            return binding.Kind == FieldKind::FilePath;
+    }
+    return false;
+}
 
 RoleOptions OptionsOf(const FileRoleConfig& role) {
     return {role.Unix, role.Lower, role.Suf};
@@ -212,23 +183,13 @@ void CShellDlg::SaveProfile() {
 // ---- data exchange and dispatch ---------------------------------------------------------
 
 void CShellDlg::DoDataExchange(DataExchange& dx) {
-    DDX_Check(dx, IDC_USE_DIR, settings_.UseDir);
-    DDX_Check(dx, IDC_USE_HYP, settings_.UseHyp);
-    DDX_Check(dx, IDC_USE_LOG, settings_.UseLog);
-    for (int row = 0; row < kSymbolCount; ++row)
-        DDX_Check(dx, kSymbolCheckIds[row], settings_.UseSymbol[static_cast<size_t>(row)]);
-    DDX_Check(dx, IDC_USE_TEST, settings_.UseTest);
-    DDX_Check(dx, IDC_USE_TREE, settings_.UseTree);
-    DDX_Check(dx, IDC_USE_VERBOSE, settings_.UseVerbose);
-    for (int row = 0; row < kSymbolCount; ++row)
-        DDX_Text(dx, kSymbolTextIds[row], settings_.Symbol[static_cast<size_t>(row)]);
-    DDX_Text(dx, IDC_DESTINATION, settings_.Destination);
-    DDX_Text(dx, IDC_FINALFILE, settings_.FinalFile);
-    DDX_Text(dx, IDC_PARAMFILE, settings_.ParamFile);
-    DDX_Text(dx, IDC_SOURCE, settings_.Source);
-    DDX_Radio(dx, IDC_FMT_ASCII, settings_.Format);
-    DDX_Check(dx, IDC_USE_HOLD, settings_.UseHold);
-    DDX_Check(dx, IDC_USE_WARNINGS, settings_.UseWarnings);
+    for (const CheckBinding& binding : kCheckBindings)
+        DDX_Check(dx, binding.Id, binding.Value(settings_));
+    for (const TextBinding& binding : kTextBindings)
+        DDX_Text(dx, binding.Id, binding.Value(settings_));
+    int format = static_cast<int>(settings_.Format);
+    DDX_Radio(dx, kFormatButtonIds[0], format);
+    settings_.Format = static_cast<FormatId>(format);
 }
 
 bool CShellDlg::OnButtonClicked(int id) {
@@ -239,9 +200,9 @@ bool CShellDlg::OnButtonClicked(int id) {
         OnFormatChanged();
         return true;
     }
-    for (const FileActionButton& button : kFileActionButtons) {
-        if (button.id == id) {
-            OnFileAction(button.action);
+    for (const FileActionBinding& button : kFileActionBindings) {
+        if (button.Id == id) {
+            OnFileAction(button.Action);
             return true;
         }
     }
@@ -267,12 +228,8 @@ bool CShellDlg::OnButtonClicked(int id) {
 
 bool CShellDlg::OnCommand(int id, int notifyCode) {
     // A typed path gets its tooltip too (a path set by the program has it already).
-    if (notifyCode == EN_CHANGE && GetFocus() == Item(id)) {
-        for (int fieldId : kFileFieldIds) {
-            if (fieldId == id)
-                tooltips_.Set(Item(id), GetControlText(Item(id)));
-        }
-    }
+    if (notifyCode == EN_CHANGE && GetFocus() == Item(id) && IsFilePathField(id))
+        tooltips_.Set(Item(id), ItemText(id));
     if (id == IDC_DESTINATION && notifyCode == EN_KILLFOCUS) {
         MakePathsFull();
         return true;
@@ -283,7 +240,7 @@ bool CShellDlg::OnCommand(int id, int notifyCode) {
     case EN_CHANGE:
         // Only what the user typed: writing the settings into the field clears the flag.
         if (SendMessageW(Item(IDC_SOURCE), EM_GETMODIFY, 0, 0))
-            origin_.SourceEdited(GetControlText(Item(IDC_DESTINATION)));
+            origin_.SourceEdited(ItemText(IDC_DESTINATION));
         return true;
     case EN_KILLFOCUS:
         MakePathsFull();
@@ -378,8 +335,8 @@ void CShellDlg::WriteControls() {
 
 void CShellDlg::MakePathsFull() {
     // Leaving a field happens often: the whole dialog is read only for a path not yet full.
-    const std::string source = GetControlText(Item(IDC_SOURCE));
-    const std::string destination = GetControlText(Item(IDC_DESTINATION));
+    const std::string source = ItemText(IDC_SOURCE);
+    const std::string destination = ItemText(IDC_DESTINATION);
     const std::string fullSource = FullSourcePath(source, System());
     if (fullSource == source &&
         FullPathBesideSource(destination, fullSource, System()) == destination)
@@ -392,7 +349,7 @@ void CShellDlg::MakePathsFull() {
 void CShellDlg::RefreshStaleNames() {
     // Leaving the field happens often, closing the window among them: the whole dialog is
     // read only when its source is not the one the names came from.
-    if (!origin_.IsStaleSource(GetControlText(Item(IDC_SOURCE))))
+    if (!origin_.IsStaleSource(ItemText(IDC_SOURCE)))
         return;
     UpdateData(true);
     if (origin_.Refresh(settings_))
@@ -401,27 +358,22 @@ void CShellDlg::RefreshStaleNames() {
 
 void CShellDlg::ShowFileFieldEnds() {
     // From the settings the fields were just filled with: nothing is read back.
-    const struct {
-        int id;
-        const std::string& path;
-    } fields[] = {{IDC_SOURCE, settings_.Source},
-                  {IDC_DESTINATION, settings_.Destination},
-                  {IDC_PARAMFILE, settings_.ParamFile},
-                  {IDC_FINALFILE, settings_.FinalFile}};
-    for (const auto& field : fields) {
-        const auto end = static_cast<WPARAM>(ToWide(field.path).size());
-        SendMessageW(Item(field.id), EM_SETSEL, end, static_cast<LPARAM>(end));
-        SendMessageW(Item(field.id), EM_SCROLLCARET, 0, 0);
-        tooltips_.Set(Item(field.id), field.path);
+    for (const TextBinding& binding : kTextBindings) {
+        if (binding.Kind != FieldKind::FilePath)
+            continue;
+        const std::string& path = binding.Value(settings_);
+        const auto end = static_cast<WPARAM>(ToWide(path).size());
+        SendMessageW(Item(binding.Id), EM_SETSEL, end, static_cast<LPARAM>(end));
+        SendMessageW(Item(binding.Id), EM_SCROLLCARET, 0, 0);
+        tooltips_.Set(Item(binding.Id), path);
     }
 }
 
 void CShellDlg::UpdateProgramCaptions() {
-    const ProgramCaptions captions = ComputeProgramCaptions(settings_);
-    const ProgramButtonTexts tips = ComputeProgramTooltips(settings_);
-    for (const ProgramButton& button : kProgramButtons) {
-        SetControlText(Item(button.id), captions.*button.text);
-        tooltips_.Set(Item(button.id), tips.*button.text);
+    for (const ProgramButtonBinding& binding : kProgramButtonBindings) {
+        const std::string program = ProgramOf(settings_, binding.Button);
+        SetItemText(binding.Id, ProgramCaption(program));
+        tooltips_.Set(Item(binding.Id), ProgramTooltip(program));
     }
 }
 
@@ -552,8 +504,8 @@ void CShellDlg::OnConfigureFormat() {
     FormatProfile& profile = *settings_.CurrentProfile();
 
     CFormatConfigDlg dialog;
-    if (settings_.Format >= 0 && settings_.Format < kFormatCount)
-        dialog.FormatName = GetControlText(Item(kFormatButtonIds[settings_.Format]));
+    if (IsKnownFormat(settings_.Format))
+        dialog.FormatName = ItemText(kFormatButtonIds[static_cast<size_t>(settings_.Format)]);
     dialog.Dest = OptionsOf(profile.Dest);
     dialog.Param = OptionsOf(profile.Param);
     dialog.Final = OptionsOf(profile.Final);

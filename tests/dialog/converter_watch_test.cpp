@@ -82,7 +82,7 @@ TEST_F(ConverterWatch, TheEndReachesTheDialogAndEachReportHasItsButtonsAndIcon) 
     EXPECT_EQ(dlg.Title().rfind("VEK-Shell für Win32 – fertig: buch.v (", 0), 0u) << dlg.Title();
 
     // The next command in the dialog ends the announcement.
-    dlg.SetCheck(IDC_USE_VERBOSE, true);
+    dlg.SetItemChecked(IDC_USE_VERBOSE, true);
     dlg.Click(IDC_USE_VERBOSE);
     EXPECT_EQ(dlg.Title(), kPlain);
 
@@ -97,7 +97,7 @@ TEST_F(ConverterWatch, ClosingDuringARunLetsItGoWithoutAQuestionAndSaves) {
     Open(dlg);
     dlg.Click(IDC_EXEC_SOURCE);
     ASSERT_EQ(dlg.followed, 1);
-    dlg.SetText(IDC_SYMBOL2, "beim Schliessen");
+    dlg.SetItemText(IDC_SYMBOL2, "beim Schliessen");
 
     dlg.Click(IDCANCEL);
     PumpMessages();

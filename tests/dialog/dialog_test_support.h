@@ -85,15 +85,6 @@ class TestShellDlg : public ui::CShellDlg {
         return true;
     }
 
-    // Control access for the tests.
-    std::string Text(int id) const { return ui::GetControlText(Item(id)); }
-    void SetText(int id, const std::string& text) const { ui::SetControlText(Item(id), text); }
-    bool IsChecked(int id) const {
-        return SendMessageW(Item(id), BM_GETCHECK, 0, 0) == BST_CHECKED;
-    }
-    void SetCheck(int id, bool checked) const {
-        SendMessageW(Item(id), BM_SETCHECK, checked ? BST_CHECKED : BST_UNCHECKED, 0);
-    }
     // What a click on an automatic button does: its state changes, then the dialog hears.
     void Click(int id) const { ClickButton(Handle(), id); }
     void ClickRadio(int id) const {
@@ -103,7 +94,7 @@ class TestShellDlg : public ui::CShellDlg {
             if (button && (SendMessageW(button, WM_GETDLGCODE, 0, 0) & DLGC_RADIOBUTTON))
                 SendMessageW(button, BM_SETCHECK, BST_UNCHECKED, 0);
         }
-        SetCheck(id, true);
+        SetItemChecked(id, true);
         Click(id);
     }
 

@@ -141,7 +141,7 @@ class FileActions : public ::testing::Test {
     void SetFile(const Row& row, const std::string& path) {
         if (row.field) {
             dialog.Settings().*row.file = "C:\\alt\\vorher.txt";
-            dialog.SetText(row.field, path);
+            dialog.SetItemText(row.field, path);
         } else {
             dialog.Settings().*row.file = path;
         }
@@ -201,7 +201,7 @@ TEST_F(FileActions, EachButtonChoosesComplainsOrLaunchesAsItsSituationAsks) {
                 EXPECT_EQ(FilterEntries(dialog.choices[0].filter.c_str()), kProgramsEntries);
                 EXPECT_EQ(dialog.choices[0].defaultExtension, "exe");
                 EXPECT_EQ(row.program(dialog.Settings()), kChosenProgram);
-                EXPECT_EQ(dialog.Text(row.button), "neu");
+                EXPECT_EQ(dialog.ItemText(row.button), "neu");
                 EXPECT_TRUE(dialog.messages.empty());
                 EXPECT_TRUE(dialog.launches.empty());
                 break;

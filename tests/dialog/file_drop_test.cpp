@@ -66,21 +66,21 @@ class FileDrop : public ::testing::Test {
 };
 
 TEST_F(FileDrop, AFileOnTheWindowBecomesTheSourceAsIfChosen) {
-    dlg.SetCheck(IDC_USE_TEST, true); // set elsewhere before the drop: it stays
+    dlg.SetItemChecked(IDC_USE_TEST, true); // set elsewhere before the drop: it stays
     Drop({Path("Buch.v")}, OnWindow());
-    EXPECT_EQ(dlg.Text(IDC_SOURCE), FromWide(Path("Buch.v")));
-    EXPECT_EQ(dlg.Text(IDC_DESTINATION), folder.Utf8("Buch.html"));
+    EXPECT_EQ(dlg.ItemText(IDC_SOURCE), FromWide(Path("Buch.v")));
+    EXPECT_EQ(dlg.ItemText(IDC_DESTINATION), folder.Utf8("Buch.html"));
     EXPECT_EQ(dlg.Settings().Source, FromWide(Path("Buch.v")));
-    EXPECT_EQ(dlg.Text(IDC_EXEC_SOURCE), "vek");
-    EXPECT_TRUE(dlg.IsChecked(IDC_USE_TEST));
+    EXPECT_EQ(dlg.ItemText(IDC_EXEC_SOURCE), "vek");
+    EXPECT_TRUE(dlg.IsItemChecked(IDC_USE_TEST));
     EXPECT_TRUE(dlg.messages.empty());
 }
 
 TEST_F(FileDrop, AFileOnTheDestinationFieldBecomesTheDestination) {
-    dlg.SetText(IDC_SOURCE, FromWide(Path("Buch.v")));
+    dlg.SetItemText(IDC_SOURCE, FromWide(Path("Buch.v")));
     Drop({Path("Ziel Datei.txt")}, OnDestination());
-    EXPECT_EQ(dlg.Text(IDC_SOURCE), FromWide(Path("Buch.v")));
-    EXPECT_EQ(dlg.Text(IDC_DESTINATION), FromWide(Path("Ziel Datei.txt")));
+    EXPECT_EQ(dlg.ItemText(IDC_SOURCE), FromWide(Path("Buch.v")));
+    EXPECT_EQ(dlg.ItemText(IDC_DESTINATION), FromWide(Path("Ziel Datei.txt")));
     EXPECT_EQ(dlg.Settings().LogFile, folder.Utf8("Ziel Datei.vlh")); // derived from it
     EXPECT_TRUE(dlg.messages.empty());
 }
@@ -109,8 +109,8 @@ TEST_F(FileDrop, FoldersAndSeveralFilesAreRefusedAndChangeNothing) {
          true,
          "Bitte nur eine Datei ablegen."},
     };
-    dlg.SetText(IDC_SOURCE, "C:\\Alt\\Alt.v");
-    dlg.SetText(IDC_DESTINATION, "C:\\Alt\\Alt.html");
+    dlg.SetItemText(IDC_SOURCE, "C:\\Alt\\Alt.v");
+    dlg.SetItemText(IDC_DESTINATION, "C:\\Alt\\Alt.html");
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         dlg.messages.clear();
@@ -118,8 +118,8 @@ TEST_F(FileDrop, FoldersAndSeveralFilesAreRefusedAndChangeNothing) {
         ASSERT_EQ(dlg.messages.size(), 1u);
         EXPECT_EQ(dlg.messages[0].text, c.message);
         EXPECT_EQ(dlg.messages[0].style, static_cast<UINT>(MB_OK | MB_ICONEXCLAMATION));
-        EXPECT_EQ(dlg.Text(IDC_SOURCE), "C:\\Alt\\Alt.v");
-        EXPECT_EQ(dlg.Text(IDC_DESTINATION), "C:\\Alt\\Alt.html");
+        EXPECT_EQ(dlg.ItemText(IDC_SOURCE), "C:\\Alt\\Alt.v");
+        EXPECT_EQ(dlg.ItemText(IDC_DESTINATION), "C:\\Alt\\Alt.html");
     }
 }
 

@@ -190,7 +190,7 @@ class ConfigureFormat : public ::testing::Test {
         latex.Dest = {latex.Dest.Edi, latex.Dest.App, ".ltx", false, true};
         latex.Param = {latex.Param.Edi, latex.Param.App, ".sty", true, false};
         latex.Final = {latex.Final.Edi, latex.Final.App, ".dvi", false, false};
-        dialog.SetText(IDC_SOURCE, "C:\\Texte\\Handbuch.v");
+        dialog.SetItemText(IDC_SOURCE, "C:\\Texte\\Handbuch.v");
         dialog.ClickRadio(IDC_FMT_LATEX);
         before_ = dialog.Settings().Profiles;
     }
@@ -241,14 +241,14 @@ TEST_F(ConfigureFormat, OkStoresOnlyTheOptionsOfTheCurrentFormatAndDerivesAtOnce
     EXPECT_EQ(Tie(latex.Final),
               Tie(FileRoleConfig{before_[5].Final.Edi, before_[5].Final.App, ".pdf", false, true}));
 
-    EXPECT_EQ(dialog.Text(IDC_DESTINATION), "C:\\Texte\\handbuch.neu");
-    EXPECT_EQ(dialog.Text(IDC_PARAMFILE), "C:\\Texte\\handbuch.sty");
-    EXPECT_EQ(dialog.Text(IDC_FINALFILE), "C:\\Texte\\Handbuch.pdf");
+    EXPECT_EQ(dialog.ItemText(IDC_DESTINATION), "C:\\Texte\\handbuch.neu");
+    EXPECT_EQ(dialog.ItemText(IDC_PARAMFILE), "C:\\Texte\\handbuch.sty");
+    EXPECT_EQ(dialog.ItemText(IDC_FINALFILE), "C:\\Texte\\Handbuch.pdf");
 }
 
 TEST_F(ConfigureFormat, AbbruchStoresNothingAndDerivesNothing) {
     // A destination typed by hand: a derivation would replace it.
-    dialog.SetText(IDC_DESTINATION, "C:\\Von Hand\\ziel.txt");
+    dialog.SetItemText(IDC_DESTINATION, "C:\\Von Hand\\ziel.txt");
     for (const int ending : {IDCANCEL, 0}) { // "Abbruch", and the close box
         SCOPED_TRACE(ending);
         ASSERT_TRUE(Configure([&](HWND config) {
@@ -262,8 +262,8 @@ TEST_F(ConfigureFormat, AbbruchStoresNothingAndDerivesNothing) {
         }));
         for (size_t slot = 0; slot < before_.size(); ++slot)
             EXPECT_TRUE(SameProfiles(dialog.Settings().Profiles[slot], before_[slot]));
-        EXPECT_EQ(dialog.Text(IDC_DESTINATION), "C:\\Von Hand\\ziel.txt");
-        EXPECT_EQ(dialog.Text(IDC_PARAMFILE), "C:\\Texte\\handbuch.sty");
+        EXPECT_EQ(dialog.ItemText(IDC_DESTINATION), "C:\\Von Hand\\ziel.txt");
+        EXPECT_EQ(dialog.ItemText(IDC_PARAMFILE), "C:\\Texte\\handbuch.sty");
     }
 }
 

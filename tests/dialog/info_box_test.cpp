@@ -75,7 +75,7 @@ TEST_F(InfoBox, MinimiseAndRestoreKeepTheirEffect) {
 }
 
 TEST_F(InfoBox, TheSystemMenusCloseStillEndsTheDialogAndSaves) {
-    dialog.SetText(IDC_SYMBOL1, "nur getippt");
+    dialog.SetItemText(IDC_SYMBOL1, "nur getippt");
     const std::wstring profile = folder.Path() / L"durud32.ini";
 
     EXPECT_FALSE(OpenAndRead([&] { SystemCommand(SC_CLOSE); }).appeared);

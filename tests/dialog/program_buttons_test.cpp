@@ -2,6 +2,7 @@
 // chosen, tooltips with full paths and the Ctrl+click hint, and file fields that show the
 // end of a long path.
 #include "tests/dialog/dialog_test_support.h"
+#include "ui/shell_bindings.h"
 
 #include <gtest/gtest.h>
 
@@ -11,15 +12,13 @@
 namespace durud::test {
 namespace {
 
-constexpr std::array<int, 8> kProgramButtons = {IDC_EXEC_SOURCE, IDC_EDIT_SOURCE, IDC_EXEC_DEST,
-                                                IDC_EDIT_DEST,   IDC_EXEC_PARAM,  IDC_EDIT_PARAM,
-                                                IDC_EXEC_FINAL,  IDC_EDIT_FINAL};
-using Texts = std::array<std::string, 8>;
+using ui::kProgramButtonBindings;
+using Texts = std::array<std::string, std::size(kProgramButtonBindings)>;
 
 Texts Captions(const TestShellDlg& dlg) {
     Texts texts;
-    for (size_t i = 0; i < kProgramButtons.size(); ++i)
-        texts[i] = dlg.Text(kProgramButtons[i]);
+    for (size_t i = 0; i < texts.size(); ++i)
+        texts[i] = dlg.ItemText(kProgramButtonBindings[i].Id);
     return texts;
 }
 
@@ -91,17 +90,17 @@ TEST_F(ProgramButtons, TooltipsGiveTheFullPathOrHowToChoose) {
                             kTipUnset,
                             TipOf("D:\\Werkzeuge\\Äditor.exe")};
     Texts tips;
-    for (size_t i = 0; i < kProgramButtons.size(); ++i)
-        tips[i] = dlg.TooltipOf(kProgramButtons[i]);
+    for (size_t i = 0; i < tips.size(); ++i)
+        tips[i] = dlg.TooltipOf(kProgramButtonBindings[i].Id);
     EXPECT_EQ(tips, expected);
 }
 
 TEST_F(ProgramButtons, ChoosingAProgramUpdatesCaptionAndTooltip) {
     ASSERT_TRUE(Open());
-    dlg.SetText(IDC_SOURCE, "C:\\Texte\\Buch.v");
+    dlg.SetItemText(IDC_SOURCE, "C:\\Texte\\Buch.v");
     dlg.chosen.push_back("C:\\Neu\\Konverter\\vek64.exe");
     dlg.Click(IDC_EXEC_SOURCE); // no converter yet: the click chooses one
-    EXPECT_EQ(dlg.Text(IDC_EXEC_SOURCE), "vek64");
+    EXPECT_EQ(dlg.ItemText(IDC_EXEC_SOURCE), "vek64");
     EXPECT_EQ(dlg.TooltipOf(IDC_EXEC_SOURCE), TipOf("C:\\Neu\\Konverter\\vek64.exe"));
 }
 
@@ -133,7 +132,7 @@ TEST_F(ProgramButtons, LongPathsShowTheirFileNameAndHaveThemWholeAsTooltip) {
 
     for (int id : {IDC_SOURCE, IDC_DESTINATION, IDC_PARAMFILE}) {
         SCOPED_TRACE(id);
-        const std::string path = dlg.Text(id);
+        const std::string path = dlg.ItemText(id);
         ASSERT_GT(path.size(), folderPath.size());
         const Visible ends = VisibleEnds(dlg.Item(id));
         EXPECT_TRUE(ends.last) << path;
@@ -143,7 +142,7 @@ TEST_F(ProgramButtons, LongPathsShowTheirFileNameAndHaveThemWholeAsTooltip) {
     // A path typed into the field gets its tooltip as well.
     SetFocus(dlg.Item(IDC_DESTINATION));
     ASSERT_EQ(GetFocus(), dlg.Item(IDC_DESTINATION));
-    dlg.SetText(IDC_DESTINATION, "C:\\Ziel\\getippt.html");
+    dlg.SetItemText(IDC_DESTINATION, "C:\\Ziel\\getippt.html");
     EXPECT_EQ(dlg.TooltipOf(IDC_DESTINATION), "C:\\Ziel\\getippt.html");
 }
 

@@ -5,6 +5,7 @@
 #include "tests/support/failing_profile_writer.h"
 
 #include "settings/profile_file_win32.h"
+#include "ui/shell_bindings.h"
 
 #include <gtest/gtest.h>
 
@@ -12,6 +13,7 @@
 #include <cwchar>
 #include <fstream>
 #include <initializer_list>
+#include <set>
 #include <sstream>
 
 namespace durud::test {
@@ -19,77 +21,46 @@ namespace {
 
 // ---- the settings and their controls -----------------------------------------------------
 
-struct FlagBinding {
-    int id;
-    const char* setting;
-    bool& (*member)(ShellSettings&);
-};
+using ui::CheckBinding;
+using ui::kCheckBindings;
+using ui::kFormatButtonIds;
+using ui::kTextBindings;
+using ui::TextBinding;
 
-// The symbol rows' ids are not in row order: rows 3 and 4 are the ones a slip would swap.
-const FlagBinding kFlagBindings[] = {
-    {IDC_USE_DIR, "UseDir", [](ShellSettings& s) -> bool& { return s.UseDir; }},
-    {IDC_USE_HYP, "UseHyp", [](ShellSettings& s) -> bool& { return s.UseHyp; }},
-    {IDC_USE_LOG, "UseLog", [](ShellSettings& s) -> bool& { return s.UseLog; }},
-    {IDC_USE_SYMBOL1, "UseSymbol1", [](ShellSettings& s) -> bool& { return s.UseSymbol[0]; }},
-    {IDC_USE_SYMBOL2, "UseSymbol2", [](ShellSettings& s) -> bool& { return s.UseSymbol[1]; }},
-    {IDC_USE_SYMBOL3, "UseSymbol3", [](ShellSettings& s) -> bool& { return s.UseSymbol[2]; }},
-    {IDC_USE_SYMBOL4, "UseSymbol4", [](ShellSettings& s) -> bool& { return s.UseSymbol[3]; }},
-    {IDC_USE_SYMBOL5, "UseSymbol5", [](ShellSettings& s) -> bool& { return s.UseSymbol[4]; }},
-    {IDC_USE_SYMBOL6, "UseSymbol6", [](ShellSettings& s) -> bool& { return s.UseSymbol[5]; }},
-    {IDC_USE_TEST, "UseTest", [](ShellSettings& s) -> bool& { return s.UseTest; }},
-    {IDC_USE_TREE, "UseTree", [](ShellSettings& s) -> bool& { return s.UseTree; }},
-    {IDC_USE_VERBOSE, "UseVerbose", [](ShellSettings& s) -> bool& { return s.UseVerbose; }},
-    {IDC_USE_HOLD, "UseHold", [](ShellSettings& s) -> bool& { return s.UseHold; }},
-    {IDC_USE_WARNINGS, "UseWarnings", [](ShellSettings& s) -> bool& { return s.UseWarnings; }},
-};
-
-struct TextBinding {
-    int id;
-    const char* setting;
-    std::string& (*member)(ShellSettings&);
-};
-
-const TextBinding kTextBindings[] = {
-    {IDC_SYMBOL1, "Symbol1", [](ShellSettings& s) -> std::string& { return s.Symbol[0]; }},
-    {IDC_SYMBOL2, "Symbol2", [](ShellSettings& s) -> std::string& { return s.Symbol[1]; }},
-    {IDC_SYMBOL3, "Symbol3", [](ShellSettings& s) -> std::string& { return s.Symbol[2]; }},
-    {IDC_SYMBOL4, "Symbol4", [](ShellSettings& s) -> std::string& { return s.Symbol[3]; }},
-    {IDC_SYMBOL5, "Symbol5", [](ShellSettings& s) -> std::string& { return s.Symbol[4]; }},
-    {IDC_SYMBOL6, "Symbol6", [](ShellSettings& s) -> std::string& { return s.Symbol[5]; }},
-    {IDC_DESTINATION, "Destination",
-     [](ShellSettings& s) -> std::string& { return s.Destination; }},
-    {IDC_FINALFILE, "FinalFile", [](ShellSettings& s) -> std::string& { return s.FinalFile; }},
-    {IDC_PARAMFILE, "ParamFile", [](ShellSettings& s) -> std::string& { return s.ParamFile; }},
-    {IDC_SOURCE, "Source", [](ShellSettings& s) -> std::string& { return s.Source; }},
-};
-
+// The format buttons as the window binds them: its id, its caption and its format.
 struct FormatButton {
     int id;
-    const char* label;
-    int formatId; // the button's position in the group, not its id
+    std::string label;
+    FormatId formatId;
 };
+std::vector<FormatButton> FormatButtons() {
+    std::vector<FormatButton> buttons;
+    for (const FormatDefinition& format : kFormats)
+        buttons.push_back(
+            {kFormatButtonIds[static_cast<size_t>(format.Id)], format.Section, format.Id});
+    return buttons;
+}
+const std::vector<FormatButton> kFormatButtons = FormatButtons();
 
-const FormatButton kFormatButtons[] = {
-    {IDC_FMT_ASCII, "ASCII", 0},
-    {IDC_FMT_WINHELP, "WinHelp", 1},
-    {IDC_FMT_HTML, "HTML", 2},
-    {IDC_FMT_HTMLHELP, "HTML Help", 3},
-    {IDC_FMT_RTF, "RTF", 4},
-    {IDC_FMT_LATEX, "LaTeX", 5},
-    {IDC_FMT_TEXINFO, "Texinfo", 6},
-    {IDC_FMT_MANPAGE, "Manpage", 7},
-    {IDC_FMT_STGUIDE, "ST-Guide", 8},
-    {IDC_FMT_PUREC, "Pure-C", 9},
-    {IDC_FMT_TVISION, "Turbo-Vision", 10},
-    {IDC_FMT_LINUXDOC, "Linuxdoc", 11},
-    {IDC_FMT_QUICKVIEW, "Quickview", 12},
-    {IDC_FMT_DRC, "DRC", 13},
-    {IDC_FMT_IPF, "OS/2 IPF", 14},
-    {IDC_FMT_LYX, "LyX", 15},
-    {IDC_FMT_NROFF, "NROFF", 16},
-    {IDC_FMT_C, "C", 17},
-    {IDC_FMT_PASCAL, "Pascal", 18},
-};
+// Each binding stands for a member of its own: two rows on one member would lose a value.
+TEST(ShellBindings, EveryControlHasAMemberOfItsOwn) {
+    ShellSettings settings;
+    std::set<const void*> members;
+    std::set<int> ids;
+    for (const CheckBinding& binding : kCheckBindings) {
+        members.insert(&binding.Value(settings));
+        ids.insert(binding.Id);
+    }
+    for (const TextBinding& binding : kTextBindings) {
+        members.insert(&binding.Value(settings));
+        ids.insert(binding.Id);
+    }
+    for (const int id : kFormatButtonIds)
+        ids.insert(id);
+    const size_t count = std::size(kCheckBindings) + std::size(kTextBindings);
+    EXPECT_EQ(members.size(), count);
+    EXPECT_EQ(ids.size(), count + std::size(kFormatButtonIds));
+}
 
 // ---- helpers -----------------------------------------------------------------------------
 
@@ -123,7 +94,7 @@ std::vector<std::string> VisibleState(const TestShellDlg& dlg) {
     for (int id : {IDC_SOURCE, IDC_DESTINATION, IDC_PARAMFILE, IDC_FINALFILE, IDC_EXEC_SOURCE,
                    IDC_EDIT_SOURCE, IDC_EXEC_DEST, IDC_EDIT_DEST, IDC_EXEC_PARAM, IDC_EDIT_PARAM,
                    IDC_EXEC_FINAL, IDC_EDIT_FINAL})
-        state.push_back(dlg.Text(id));
+        state.push_back(dlg.ItemText(id));
     return state;
 }
 
@@ -191,21 +162,21 @@ TEST_F(ShellDialog, EachFlagReachesItsOwnCheckBoxAndComesBack) {
     ShellSettings& settings = dlg.Settings();
 
     // One flag set at a time, so that two swapped bindings show.
-    for (const FlagBinding& only : kFlagBindings) {
-        SCOPED_TRACE(only.setting);
-        for (const FlagBinding& binding : kFlagBindings)
-            binding.member(settings) = &binding == &only;
+    for (const CheckBinding& only : kCheckBindings) {
+        SCOPED_TRACE(only.Id);
+        for (const CheckBinding& binding : kCheckBindings)
+            binding.Value(settings) = &binding == &only;
         dlg.UpdateData(false);
-        for (const FlagBinding& binding : kFlagBindings)
-            EXPECT_EQ(dlg.IsChecked(binding.id), &binding == &only) << binding.id;
+        for (const CheckBinding& binding : kCheckBindings)
+            EXPECT_EQ(dlg.IsItemChecked(binding.Id), &binding == &only) << binding.Id;
 
-        for (const FlagBinding& binding : kFlagBindings) {
-            dlg.SetCheck(binding.id, &binding == &only);
-            binding.member(settings) = &binding != &only;
+        for (const CheckBinding& binding : kCheckBindings) {
+            dlg.SetItemChecked(binding.Id, &binding == &only);
+            binding.Value(settings) = &binding != &only;
         }
         dlg.UpdateData(true);
-        for (const FlagBinding& binding : kFlagBindings)
-            EXPECT_EQ(binding.member(settings), &binding == &only) << binding.setting;
+        for (const CheckBinding& binding : kCheckBindings)
+            EXPECT_EQ(binding.Value(settings), &binding == &only) << binding.Id;
     }
 }
 
@@ -215,17 +186,17 @@ TEST_F(ShellDialog, EachTextReachesItsOwnFieldAndComesBack) {
     ShellSettings& settings = dlg.Settings();
 
     for (const TextBinding& binding : kTextBindings)
-        binding.member(settings) = std::string("gespeichert ") + binding.setting + " ä";
+        binding.Value(settings) = "gespeichert " + std::to_string(binding.Id) + " ä";
     dlg.UpdateData(false);
     for (const TextBinding& binding : kTextBindings)
-        EXPECT_EQ(dlg.Text(binding.id), std::string("gespeichert ") + binding.setting + " ä");
+        EXPECT_EQ(dlg.ItemText(binding.Id), "gespeichert " + std::to_string(binding.Id) + " ä");
 
     // The read-only fields come back like the others.
     for (const TextBinding& binding : kTextBindings)
-        dlg.SetText(binding.id, std::string("getippt ") + binding.setting + " ß");
+        dlg.SetItemText(binding.Id, "getippt " + std::to_string(binding.Id) + " ß");
     dlg.UpdateData(true);
     for (const TextBinding& binding : kTextBindings)
-        EXPECT_EQ(binding.member(settings), std::string("getippt ") + binding.setting + " ß");
+        EXPECT_EQ(binding.Value(settings), "getippt " + std::to_string(binding.Id) + " ß");
 }
 
 TEST_F(ShellDialog, EachFormatButtonStandsForItsPositionInTheGroup) {
@@ -236,33 +207,33 @@ TEST_F(ShellDialog, EachFormatButtonStandsForItsPositionInTheGroup) {
     for (const FormatButton& button : kFormatButtons) {
         SCOPED_TRACE(button.label);
         for (const FormatButton& other : kFormatButtons)
-            dlg.SetCheck(other.id, &other == &button);
-        settings.Format = -7;
+            dlg.SetItemChecked(other.id, &other == &button);
+        settings.Format = static_cast<FormatId>(-7);
         dlg.UpdateData(true);
         EXPECT_EQ(settings.Format, button.formatId);
 
         for (const FormatButton& other : kFormatButtons)
-            dlg.SetCheck(other.id, true);
+            dlg.SetItemChecked(other.id, true);
         settings.Format = button.formatId;
         dlg.UpdateData(false);
         for (const FormatButton& other : kFormatButtons)
-            EXPECT_EQ(dlg.IsChecked(other.id), &other == &button) << other.label;
+            EXPECT_EQ(dlg.IsItemChecked(other.id), &other == &button) << other.label;
     }
 }
 
 TEST_F(ShellDialog, AFormatOutsideTheGroupClearsEveryButtonAndReadsBackAsNone) {
     TestShellDlg dlg;
     ASSERT_TRUE(Open(dlg));
-    for (int outside : {19, -1, 1057}) {
+    for (int outside : {kFormatCount, -1, 1057}) {
         SCOPED_TRACE(outside);
         for (const FormatButton& button : kFormatButtons)
-            dlg.SetCheck(button.id, true);
-        dlg.Settings().Format = outside;
+            dlg.SetItemChecked(button.id, true);
+        dlg.Settings().Format = static_cast<FormatId>(outside);
         dlg.UpdateData(false);
         for (const FormatButton& button : kFormatButtons)
-            EXPECT_FALSE(dlg.IsChecked(button.id)) << button.label;
+            EXPECT_FALSE(dlg.IsItemChecked(button.id)) << button.label;
         dlg.UpdateData(true);
-        EXPECT_EQ(dlg.Settings().Format, -1);
+        EXPECT_EQ(dlg.Settings().Format, static_cast<FormatId>(-1));
     }
 }
 
@@ -281,16 +252,16 @@ TEST_F(ShellDialog, CreationLoadsTheProfileBeforeTheControlsAreFilledAndDerived)
     ASSERT_TRUE(Open(dlg));
 
     for (const FormatButton& button : kFormatButtons)
-        EXPECT_EQ(dlg.IsChecked(button.id), button.id == IDC_FMT_HTML) << button.label;
-    EXPECT_EQ(dlg.Text(IDC_SOURCE), "C:\\texte\\Buch.v");
-    EXPECT_EQ(dlg.Text(IDC_DESTINATION), "C:\\texte\\Buch.html")
+        EXPECT_EQ(dlg.IsItemChecked(button.id), button.id == IDC_FMT_HTML) << button.label;
+    EXPECT_EQ(dlg.ItemText(IDC_SOURCE), "C:\\texte\\Buch.v");
+    EXPECT_EQ(dlg.ItemText(IDC_DESTINATION), "C:\\texte\\Buch.html")
         << "the stored destination is derived anew";
-    EXPECT_EQ(dlg.Text(IDC_PARAMFILE), "C:\\texte\\Buch.prm");
-    EXPECT_TRUE(dlg.IsChecked(IDC_USE_LOG));
-    EXPECT_EQ(dlg.Text(IDC_SYMBOL4), "intern");
-    EXPECT_EQ(dlg.Text(IDC_EXEC_SOURCE), "wählen…") << "no converter configured";
-    EXPECT_EQ(dlg.Text(IDC_EDIT_SOURCE), "notepad");
-    EXPECT_EQ(dlg.Text(IDC_EXEC_DEST), "firefox");
+    EXPECT_EQ(dlg.ItemText(IDC_PARAMFILE), "C:\\texte\\Buch.prm");
+    EXPECT_TRUE(dlg.IsItemChecked(IDC_USE_LOG));
+    EXPECT_EQ(dlg.ItemText(IDC_SYMBOL4), "intern");
+    EXPECT_EQ(dlg.ItemText(IDC_EXEC_SOURCE), "wählen…") << "no converter configured";
+    EXPECT_EQ(dlg.ItemText(IDC_EDIT_SOURCE), "notepad");
+    EXPECT_EQ(dlg.ItemText(IDC_EXEC_DEST), "firefox");
 }
 
 // What the controls of one id are sent while a hook watches this thread.
@@ -329,7 +300,7 @@ TEST_F(ShellDialog, CreationWritesEachControlOnceAndReadsNone) {
         ASSERT_TRUE(opened);
         EXPECT_EQ(ControlTraffic::writes, 1);
         EXPECT_EQ(ControlTraffic::reads, 0);
-        EXPECT_EQ(dlg.Text(IDC_DESTINATION), "C:\\texte\\Buch.html") << "derived at start";
+        EXPECT_EQ(dlg.ItemText(IDC_DESTINATION), "C:\\texte\\Buch.html") << "derived at start";
     }
 }
 
@@ -349,58 +320,58 @@ TEST_F(ShellDialog, ASourceGivenAsArgumentReplacesTheStoredOne) {
         WriteProfile({{"Shell", "Source", "C:\\texte\\Alt.v"}, {"Shell", "Format", "0"}});
         TestShellDlg dlg;
         ASSERT_TRUE(Open(dlg, c.argument));
-        EXPECT_EQ(dlg.Text(IDC_SOURCE), c.source);
-        EXPECT_EQ(dlg.Text(IDC_DESTINATION), c.destination);
+        EXPECT_EQ(dlg.ItemText(IDC_SOURCE), c.source);
+        EXPECT_EQ(dlg.ItemText(IDC_DESTINATION), c.destination);
     }
 }
 
 TEST_F(ShellDialog, AFormatClickDerivesTheNamesOfTheNewFormat) {
     TestShellDlg dlg;
     ASSERT_TRUE(Open(dlg));
-    dlg.SetText(IDC_SOURCE, "C:\\texte\\Buch.v");
+    dlg.SetItemText(IDC_SOURCE, "C:\\texte\\Buch.v");
 
     struct Case {
         int button;
-        int formatId;
+        FormatId formatId;
         const char* destination;
         const char* log;
     };
     const Case cases[] = {
-        {IDC_FMT_HTML, 2, "C:\\texte\\Buch.html", "C:\\texte\\Buch.vlh"},
-        {IDC_FMT_HTMLHELP, 3, "C:\\texte\\Buch.html",
+        {IDC_FMT_HTML, FormatId::Html, "C:\\texte\\Buch.html", "C:\\texte\\Buch.vlh"},
+        {IDC_FMT_HTMLHELP, FormatId::HtmlHelp, "C:\\texte\\Buch.html",
          "C:\\texte\\Buch.vlh"}, // HTML Help: HTML's names
-        {IDC_FMT_RTF, 4, "C:\\texte\\Buch.rtf", "C:\\texte\\Buch.vlr"},
-        {IDC_FMT_PASCAL, 18, "C:\\texte\\Buch.pas", "C:\\texte\\Buch.vlp"},
-        {IDC_FMT_ASCII, 0, "C:\\texte\\Buch.txt", "C:\\texte\\Buch.vla"},
+        {IDC_FMT_RTF, FormatId::Rtf, "C:\\texte\\Buch.rtf", "C:\\texte\\Buch.vlr"},
+        {IDC_FMT_PASCAL, FormatId::Pascal, "C:\\texte\\Buch.pas", "C:\\texte\\Buch.vlp"},
+        {IDC_FMT_ASCII, FormatId::Ascii, "C:\\texte\\Buch.txt", "C:\\texte\\Buch.vla"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.button);
         dlg.ClickRadio(c.button);
         EXPECT_EQ(dlg.Settings().Format, c.formatId);
-        EXPECT_EQ(dlg.Text(IDC_DESTINATION), c.destination);
+        EXPECT_EQ(dlg.ItemText(IDC_DESTINATION), c.destination);
         EXPECT_EQ(dlg.Settings().LogFile, c.log);
     }
 
     // The button that is already checked derives again: a hand-typed destination goes.
-    dlg.SetText(IDC_DESTINATION, "C:\\anders\\hand.txt");
+    dlg.SetItemText(IDC_DESTINATION, "C:\\anders\\hand.txt");
     dlg.ClickRadio(IDC_FMT_ASCII);
-    EXPECT_EQ(dlg.Text(IDC_DESTINATION), "C:\\texte\\Buch.txt");
+    EXPECT_EQ(dlg.ItemText(IDC_DESTINATION), "C:\\texte\\Buch.txt");
 }
 
 TEST_F(ShellDialog, VerzeichnisOnAndOffMovesTheOutputsIntoTheFormatsFolderAndBack) {
     WriteProfile({{"Shell", "Source", "C:\\texte\\Buch.v"}, {"Shell", "Format", "2"}});
     TestShellDlg dlg;
     ASSERT_TRUE(Open(dlg));
-    ASSERT_EQ(dlg.Text(IDC_DESTINATION), "C:\\texte\\Buch.html");
+    ASSERT_EQ(dlg.ItemText(IDC_DESTINATION), "C:\\texte\\Buch.html");
 
-    dlg.SetCheck(IDC_USE_DIR, true);
+    dlg.SetItemChecked(IDC_USE_DIR, true);
     dlg.Click(IDC_USE_DIR);
-    EXPECT_EQ(dlg.Text(IDC_DESTINATION), "C:\\texte\\html\\Buch.html");
+    EXPECT_EQ(dlg.ItemText(IDC_DESTINATION), "C:\\texte\\html\\Buch.html");
     EXPECT_EQ(dlg.Settings().LogFile, "C:\\texte\\html\\Buch.vlh");
 
-    dlg.SetCheck(IDC_USE_DIR, false);
+    dlg.SetItemChecked(IDC_USE_DIR, false);
     dlg.Click(IDC_USE_DIR);
-    EXPECT_EQ(dlg.Text(IDC_DESTINATION), "C:\\texte\\Buch.html");
+    EXPECT_EQ(dlg.ItemText(IDC_DESTINATION), "C:\\texte\\Buch.html");
     EXPECT_EQ(dlg.Settings().LogFile, "C:\\texte\\Buch.vlh");
 }
 
@@ -447,9 +418,9 @@ TEST_F(ShellDialog, EveryWayOfEndingSavesWhatWasTypedButNeverUsed) {
         ASSERT_TRUE(Open(dlg));
         const std::string source = std::string("C:\\quelle\\") + ending.name + ".v";
         const std::string symbol = std::string("getippt ") + ending.name;
-        dlg.SetText(IDC_SOURCE, source);
-        dlg.SetText(IDC_SYMBOL4, symbol);
-        dlg.SetCheck(IDC_USE_TEST, true);
+        dlg.SetItemText(IDC_SOURCE, source);
+        dlg.SetItemText(IDC_SYMBOL4, symbol);
+        dlg.SetItemChecked(IDC_USE_TEST, true);
 
         HWND window = dlg.Handle();
         ending.end(dlg);
@@ -466,7 +437,7 @@ TEST_F(ShellDialog, AnOpenDialogWhoseObjectGoesStillSaves) {
     {
         TestShellDlg dlg;
         ASSERT_TRUE(Open(dlg));
-        dlg.SetText(IDC_SYMBOL1, "zuletzt");
+        dlg.SetItemText(IDC_SYMBOL1, "zuletzt");
     }
     EXPECT_EQ(ReadProfile("Shell", "Symbol1"), "zuletzt");
 }
@@ -511,7 +482,7 @@ TEST_F(ShellDialog, AFailedSaveLeavesTheFileAsItWasAndSaysSo) {
         FailingSaveDlg dlg;
         dlg.atReplace = atReplace;
         ASSERT_TRUE(Open(dlg));
-        dlg.SetText(1035, "geändert");
+        dlg.SetItemText(1035, "geändert");
         dlg.Click(IDCANCEL);
 
         EXPECT_EQ(ReadBytes(ProfileFile()), before);
@@ -544,7 +515,7 @@ TEST_F(ShellDialog, AStartAndCloseWithoutChangesWritesNothing) {
     {
         TestShellDlg dlg;
         ASSERT_TRUE(Open(dlg));
-        EXPECT_EQ(dlg.Text(1000), "C:\\Straße.v");
+        EXPECT_EQ(dlg.ItemText(1000), "C:\\Straße.v");
         dlg.Click(IDCANCEL);
     }
     EXPECT_EQ(ReadBytes(ProfileFile()), saved);
@@ -563,7 +534,7 @@ TEST_F(ShellDialog, AProfileThatCannotBeWrittenMovesToThePerUserFile) {
     {
         TestShellDlg dlg;
         ASSERT_TRUE(Open(dlg));
-        dlg.SetText(1035, "pro Benutzer");
+        dlg.SetItemText(1035, "pro Benutzer");
         dlg.Click(IDCANCEL);
         EXPECT_TRUE(dlg.messages.empty());
     }
@@ -571,7 +542,7 @@ TEST_F(ShellDialog, AProfileThatCannotBeWrittenMovesToThePerUserFile) {
     {
         TestShellDlg dlg;
         ASSERT_TRUE(Open(dlg));
-        EXPECT_EQ(dlg.Text(1035), "pro Benutzer");
+        EXPECT_EQ(dlg.ItemText(1035), "pro Benutzer");
         dlg.Click(IDCANCEL);
     }
     // Once the file beside the program can be written again, it is used as before.
@@ -580,7 +551,7 @@ TEST_F(ShellDialog, AProfileThatCannotBeWrittenMovesToThePerUserFile) {
     {
         TestShellDlg dlg;
         ASSERT_TRUE(Open(dlg));
-        EXPECT_EQ(dlg.Text(1035), "daneben");
+        EXPECT_EQ(dlg.ItemText(1035), "daneben");
         dlg.Click(IDCANCEL);
     }
     SetEnvironmentVariableW(L"APPDATA", had ? saved : nullptr);
@@ -658,16 +629,17 @@ TEST_F(ShellDialog, AChosenSourceLandsInItsFieldAndTheNamesFollow) {
     WriteProfile({{"Shell", "Format", "2"}, {"HTML", "FinalSuf", ".fin"}});
     TestShellDlg dlg;
     ASSERT_TRUE(Open(dlg));
-    dlg.SetCheck(IDC_USE_TEST, true); // ticked but not yet exchanged: browsing must not undo it
+    dlg.SetItemChecked(IDC_USE_TEST,
+                       true); // ticked but not yet exchanged: browsing must not undo it
 
     dlg.chosen.push_back("C:\\neue Texte\\Kapitel.v");
     dlg.Click(IDC_BROWSE_SOURCE);
 
-    EXPECT_EQ(dlg.Text(IDC_SOURCE), "C:\\neue Texte\\Kapitel.v");
-    EXPECT_EQ(dlg.Text(IDC_DESTINATION), "C:\\neue Texte\\Kapitel.html");
-    EXPECT_EQ(dlg.Text(IDC_FINALFILE), "C:\\neue Texte\\Kapitel.fin");
+    EXPECT_EQ(dlg.ItemText(IDC_SOURCE), "C:\\neue Texte\\Kapitel.v");
+    EXPECT_EQ(dlg.ItemText(IDC_DESTINATION), "C:\\neue Texte\\Kapitel.html");
+    EXPECT_EQ(dlg.ItemText(IDC_FINALFILE), "C:\\neue Texte\\Kapitel.fin");
     EXPECT_EQ(dlg.Settings().LogFile, "C:\\neue Texte\\Kapitel.vlh");
-    EXPECT_TRUE(dlg.IsChecked(IDC_USE_TEST));
+    EXPECT_TRUE(dlg.IsItemChecked(IDC_USE_TEST));
 }
 
 TEST_F(ShellDialog, AChosenDestinationKeepsItsOwnFolderForTheSideFiles) {
@@ -677,17 +649,17 @@ TEST_F(ShellDialog, AChosenDestinationKeepsItsOwnFolderForTheSideFiles) {
                   {"ASCII", "FinalSuf", ".fin"}});
     TestShellDlg dlg;
     ASSERT_TRUE(Open(dlg));
-    ASSERT_EQ(dlg.Text(IDC_DESTINATION), "C:\\texte\\ascii\\Buch.txt");
+    ASSERT_EQ(dlg.ItemText(IDC_DESTINATION), "C:\\texte\\ascii\\Buch.txt");
 
     dlg.chosen.push_back("D:\\ziel\\Ergebnis.rtf");
     dlg.Click(IDC_BROWSE_DEST);
 
-    EXPECT_EQ(dlg.Text(IDC_DESTINATION), "D:\\ziel\\Ergebnis.rtf");
-    EXPECT_EQ(dlg.Text(IDC_PARAMFILE), "D:\\ziel\\Ergebnis.prm");
-    EXPECT_EQ(dlg.Text(IDC_FINALFILE), "D:\\ziel\\Ergebnis.fin");
+    EXPECT_EQ(dlg.ItemText(IDC_DESTINATION), "D:\\ziel\\Ergebnis.rtf");
+    EXPECT_EQ(dlg.ItemText(IDC_PARAMFILE), "D:\\ziel\\Ergebnis.prm");
+    EXPECT_EQ(dlg.ItemText(IDC_FINALFILE), "D:\\ziel\\Ergebnis.fin");
     EXPECT_EQ(dlg.Settings().LogFile, "D:\\ziel\\Ergebnis.vla");
     EXPECT_EQ(dlg.Settings().TreeFile, "D:\\ziel\\Ergebnis.vta");
-    EXPECT_EQ(dlg.Text(IDC_SOURCE), "C:\\texte\\Buch.v");
+    EXPECT_EQ(dlg.ItemText(IDC_SOURCE), "C:\\texte\\Buch.v");
 }
 
 // Typing replaces the field's text the way the keyboard does, so that the field counts it
@@ -712,18 +684,19 @@ TEST_F(ShellDialog, ATypedSourceGetsItsOwnNamesWhenItsFieldIsLeftOrBeforeUse) {
                   {"VEK", "Edi", "C:\\tools\\edit.exe"}});
     TestShellDlg dlg;
     ASSERT_TRUE(Open(dlg));
-    ASSERT_EQ(dlg.Text(IDC_DESTINATION), folder.Utf8("alt.txt"));
+    ASSERT_EQ(dlg.ItemText(IDC_DESTINATION), folder.Utf8("alt.txt"));
 
     // Left with another text: derived at once.
     Type(dlg, IDC_SOURCE, second);
-    EXPECT_EQ(dlg.Text(IDC_DESTINATION), folder.Utf8("alt.txt")) << "typing alone derives nothing";
+    EXPECT_EQ(dlg.ItemText(IDC_DESTINATION), folder.Utf8("alt.txt"))
+        << "typing alone derives nothing";
     LeaveField(dlg, IDC_SOURCE);
-    EXPECT_EQ(dlg.Text(IDC_DESTINATION), folder.Utf8("neu\\b.txt"));
+    EXPECT_EQ(dlg.ItemText(IDC_DESTINATION), folder.Utf8("neu\\b.txt"));
 
     // Not left (Enter, a viewer's button): derived before the names are used.
     Type(dlg, IDC_SOURCE, first);
     dlg.Click(IDC_VIEW_LOG);
-    EXPECT_EQ(dlg.Text(IDC_DESTINATION), folder.Utf8("alt.txt"));
+    EXPECT_EQ(dlg.ItemText(IDC_DESTINATION), folder.Utf8("alt.txt"));
     EXPECT_EQ(dlg.messages.size(), 1u) << "the log of alt.v does not exist";
     Type(dlg, IDC_SOURCE, second);
     dlg.Click(IDC_VIEW_LOG);
@@ -764,7 +737,7 @@ TEST_F(ShellDialog, TheConverterIsChosenWithCtrlOrWhileUnsetAndNothingStarts) {
         ASSERT_EQ(dlg.choices.size(), 1u);
         EXPECT_EQ(dlg.choices[0].title, "VEK-Binary wählen...");
         EXPECT_EQ(dlg.choices[0].current, c.stored);
-        EXPECT_EQ(dlg.Text(IDC_EXEC_SOURCE), "vekconv");
+        EXPECT_EQ(dlg.ItemText(IDC_EXEC_SOURCE), "vekconv");
         EXPECT_TRUE(dlg.launches.empty());
         EXPECT_TRUE(dlg.messages.empty());
 

@@ -1,5 +1,6 @@
 // Deriving every file name from any source, destination, format and profile.
 #include "actions/derive.h"
+#include "actions/program_buttons.h"
 #include "tests/fuzz/fuzz_check.h"
 
 #include <fuzzer/FuzzedDataProvider.h>
@@ -20,7 +21,7 @@ void FillRole(FuzzedDataProvider& provider, FileRoleConfig& role) {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     FuzzedDataProvider provider(data, size);
     ShellSettings settings;
-    settings.Format = provider.ConsumeIntegralInRange(0, kFormatCount - 1);
+    settings.Format = static_cast<FormatId>(provider.ConsumeIntegralInRange(0, kFormatCount - 1));
     settings.UseDir = provider.ConsumeBool();
     for (FormatProfile& profile : settings.Profiles) {
         if (!provider.ConsumeBool())
@@ -46,6 +47,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
                   settings.FinalFile.empty() && settings.LogFile.empty());
     }
     Check(settings.CurrentProfile() != nullptr);
-    ComputeProgramCaptions(settings);
+    for (const ProgramButton button : kProgramButtons)
+        Check(!ProgramCaption(ProgramOf(settings, button)).empty());
     return 0;
 }

@@ -18,7 +18,7 @@ namespace {
 ShellSettings EveryOptionChanged() {
     ShellSettings s;
     s.ConverterApp = "C:\\Tools\\conv.exe";
-    s.Format = 3;
+    s.Format = FormatId::HtmlHelp;
     s.UseLog = false;
     s.UseHyp = false;
     s.UseTree = true;
@@ -43,7 +43,7 @@ TEST(ConverterCommandLine, ComposesAFullAndAPlainCommandLineExactly) {
     EXPECT_EQ(CommandLine(s), "C:\\Tools\\conv.exe -hh -l -y --tree --verbose --hold -W -D intern "
                               "-D de -o \"C:\\Out Dir\\handbuch.html\" C:\\Texte\\handbuch.v");
 
-    s.Format = 0;
+    s.Format = FormatId::Ascii;
     s.UseLog = s.UseHyp = s.UseWarnings = true;
     s.UseTree = s.UseVerbose = s.UseHold = false;
     s.UseSymbol = {};
@@ -58,19 +58,21 @@ TEST(ConverterCommandLine, SwitchesSymbolsAndTheProgramToken) {
         bool NamesFile;
         const char* Line;
     } cases[] = {
-        {"out-of-range format adds no switch", [](ShellSettings& s) { s.Format = 19; }, true,
+        {"out-of-range format adds no switch",
+         [](ShellSettings& s) { s.Format = static_cast<FormatId>(19); }, true,
          "\"C:\\Program Files\\conv.exe\" -l -y -W -o C:\\z.txt C:\\q.v"},
-        {"negative format adds no switch", [](ShellSettings& s) { s.Format = -1; }, true,
+        {"negative format adds no switch",
+         [](ShellSettings& s) { s.Format = static_cast<FormatId>(-1); }, true,
          "\"C:\\Program Files\\conv.exe\" -l -y -W -o C:\\z.txt C:\\q.v"},
         {"nroff switch is a digit, with every option at its default",
          [](ShellSettings& s) {
-             s.Format = 16;
+             s.Format = FormatId::Nroff;
              s.UseLog = s.UseHyp = s.UseWarnings = true;
          },
          true, "\"C:\\Program Files\\conv.exe\" -1 -o C:\\z.txt C:\\q.v"},
         {"symbols keep their blanks and are never quoted; order is row order",
          [](ShellSettings& s) {
-             s.Format = 12;
+             s.Format = FormatId::QuickView;
              s.UseLog = s.UseHyp = s.UseWarnings = true;
              s.UseSymbol = {false, false, false, false, true, true};
              s.Symbol = {"eins", "", "", "", "zwei drei", "\"vier\""};

@@ -1,4 +1,5 @@
 #include "actions/derive.h"
+#include "actions/program_buttons.h"
 
 #include <gtest/gtest.h>
 
@@ -47,7 +48,7 @@ TEST(DeriveFromSource, DerivesEveryNameFromSourceFormatAndProfile) {
         {"html profile lives in slot 3, with a format directory",
          [](ShellSettings& s) {
              s.Source = "C:\\Texte\\Handbuch.v";
-             s.Format = 2;
+             s.Format = FormatId::Html;
              s.UseDir = true;
              s.Profiles[3].Dest.Lower = true;
              s.Profiles[3].Param.Suf = ".prm";
@@ -70,7 +71,7 @@ TEST(DeriveFromSource, DerivesEveryNameFromSourceFormatAndProfile) {
         {"rtf profile lives in slot 2; lower-casing touches only each role's name",
          [](ShellSettings& s) {
              s.Source = "D:\\Große Texte\\ÄRGER.Buch.v";
-             s.Format = 4;
+             s.Format = FormatId::Rtf;
              s.Profiles[2].Dest.Suf = ".RTF";
              s.Profiles[2].Dest.Lower = true;
              s.Profiles[2].Param.Suf = ".Prm";
@@ -83,7 +84,7 @@ TEST(DeriveFromSource, DerivesEveryNameFromSourceFormatAndProfile) {
         {"an out-of-range format derives like ascii with the ascii profile",
          [](ShellSettings& s) {
              s.Source = "C:/Texte/Doku.v";
-             s.Format = 25;
+             s.Format = static_cast<FormatId>(25);
              s.UseDir = true;
              s.Profiles[0].Param.Suf = ".prm";
          },
@@ -91,7 +92,7 @@ TEST(DeriveFromSource, DerivesEveryNameFromSourceFormatAndProfile) {
           "C:/Texte/ascii\\Doku.vha", "C:/Texte/ascii\\Doku.vta"}},
         {"an empty source clears every name",
          [](ShellSettings& s) {
-             s.Format = 2;
+             s.Format = FormatId::Html;
              s.Profiles[3].Param.Suf = ".prm";
          },
          {"", "", "", "", "", ""}},
@@ -121,7 +122,7 @@ TEST(DeriveFromDestination, KeepsTheDestinationAndDerivesBesideIt) {
          [](ShellSettings& s) {
              s.Source = "C:\\Texte\\Handbuch.v";
              s.Destination = "E:\\Ausgabe\\Buch.final.html";
-             s.Format = 3;
+             s.Format = FormatId::HtmlHelp;
              s.UseDir = true; // applies to derivation from the source only
          },
          {"E:\\Ausgabe\\Buch.final.html", "", "", "E:\\Ausgabe\\Buch.vlh", "E:\\Ausgabe\\Buch.vhh",
@@ -129,7 +130,7 @@ TEST(DeriveFromDestination, KeepsTheDestinationAndDerivesBesideIt) {
         {"parameter and result files from the destination's name",
          [](ShellSettings& s) {
              s.Destination = "Ziel\\HANDBUCH.tex";
-             s.Format = 5;
+             s.Format = FormatId::Latex;
              s.Profiles[5].Param.Suf = ".sty";
              s.Profiles[5].Param.Lower = true;
              s.Profiles[5].Final.Suf = ".dvi";
@@ -147,10 +148,12 @@ TEST(DeriveFromDestination, KeepsTheDestinationAndDerivesBesideIt) {
 }
 
 // The eight buttons' texts in one record, so a table row shows them side by side.
-using Texts = std::array<std::string, 8>;
-Texts AsArray(const ProgramButtonTexts& t) {
-    return {t.SourceExec, t.SourceEdit, t.DestExec,  t.DestEdit,
-            t.ParamExec,  t.ParamEdit,  t.FinalExec, t.FinalEdit};
+using Texts = std::array<std::string, std::size(kProgramButtons)>;
+template <typename Text> Texts ForEachButton(const ShellSettings& s, Text text) {
+    Texts texts;
+    for (size_t i = 0; i < texts.size(); ++i)
+        texts[i] = text(ProgramOf(s, kProgramButtons[i]));
+    return texts;
 }
 
 ShellSettings WithPrograms() {
@@ -185,16 +188,16 @@ TEST(ProgramCaptions, BaseNameOnceSetPlaceholderWhileUnset) {
         {"HTML selected: its profile's programs, an unset one keeps the placeholder",
          [](ShellSettings& s) {
              s = WithPrograms();
-             s.Format = 2;
+             s.Format = FormatId::Html;
              SelectFormatProfile(s);
          },
          {"conv", "notepad++", "firefox", "vim", "viewer", w, "hh", "Äditor"}},
         {"switching to RTF shows RTF's programs, not HTML's",
          [](ShellSettings& s) {
              s = WithPrograms();
-             s.Format = 2;
+             s.Format = FormatId::Html;
              SelectFormatProfile(s);
-             s.Format = 4;
+             s.Format = FormatId::Rtf;
              SelectFormatProfile(s);
          },
          {"conv", "notepad++", "falsch", w, w, w, w, w}},
@@ -209,15 +212,15 @@ TEST(ProgramCaptions, BaseNameOnceSetPlaceholderWhileUnset) {
         SCOPED_TRACE(c.Name);
         ShellSettings s;
         c.Setup(s);
-        EXPECT_EQ(AsArray(ComputeProgramCaptions(s)), c.Expected);
+        EXPECT_EQ(ForEachButton(s, ProgramCaption), c.Expected);
     }
 }
 
 TEST(ProgramTooltips, FullPathOrHowToChooseAndAlwaysCtrlClick) {
     ShellSettings s = WithPrograms();
-    s.Format = 2;
+    s.Format = FormatId::Html;
     SelectFormatProfile(s);
-    const Texts tips = AsArray(ComputeProgramTooltips(s));
+    const Texts tips = ForEachButton(s, ProgramTooltip);
     const std::string unset = "Noch kein Programm gewählt: ein Klick wählt es.\n"
                               "Strg+Klick wählt jederzeit ein anderes.";
     const std::string ctrl = "\nStrg+Klick wählt ein anderes Programm.";

@@ -113,7 +113,7 @@ std::string DirectoryOf(const std::string& file) {
 // Fresh settings with the HTML profile selected, as after a derivation.
 ShellSettings Settings() {
     ShellSettings s;
-    s.Format = 2;
+    s.Format = FormatId::Html;
     SelectFormatProfile(s);
     return s;
 }
@@ -365,7 +365,7 @@ TEST(FileActions, ARelativeFileIsOpenedByItsFullPathInItsFolder) {
 
 TEST(FileActions, AnUnselectedProfileIsSelectedBeforeItsProgramIsRead) {
     ShellSettings s;
-    s.Format = 4; // RTF, stored in slot 2
+    s.Format = FormatId::Rtf; // RTF, stored in slot 2
     s.Profiles[2].Dest.App = kProgram;
     s.Destination = kFile;
     RecordingHost host(s);

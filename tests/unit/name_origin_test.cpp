@@ -45,7 +45,7 @@ void Perform(const Step& step, ShellSettings& s, NameOrigin& origin) {
         origin.Remember(s);
         break;
     case Act::ChooseFormat:
-        s.Format = std::stoi(step.text);
+        s.Format = static_cast<FormatId>(std::stoi(step.text));
         DeriveFromSource(s);
         origin.Remember(s);
         break;

@@ -35,21 +35,17 @@ const std::vector<std::string> kFormatKeysRead = {
     "ParamApp", "ParamEdi", "ParamSuf", "ParamLower", "ParamUnix",
     "FinalApp", "FinalEdi", "FinalSuf", "FinalLower", "FinalUnix"};
 
+// The format sections in the order they are read and written, each with its profile slot.
 struct SectionSlot {
-    const char* Section;
-    int Slot;
+    std::string Section;
+    size_t Slot;
 };
-// File order: RTF before HTML, nroff before LyX.
-const SectionSlot kFormatSections[] = {
-    {"ASCII", 0},         {"WinHelp", 1},   {"RTF", 2},        {"HTML", 3},     {"HTML-Help", 4},
-    {"LaTeX", 5},         {"Texinfo", 6},   {"Manpage", 7},    {"ST-Guide", 8}, {"Pure-C", 9},
-    {"Turbo-Vision", 10}, {"Linuxdoc", 11}, {"QuickView", 12}, {"DRC", 13},     {"IPF", 14},
-    {"nroff", 16},        {"LyX", 15},      {"C", 17},         {"Pascal", 18}};
-// The section of each FormatId, in the order of the radio buttons.
-const char* const kSectionOfFormat[] = {
-    "ASCII",    "WinHelp", "HTML",         "HTML-Help", "RTF",       "LaTeX", "Texinfo", "Manpage",
-    "ST-Guide", "Pure-C",  "Turbo-Vision", "Linuxdoc",  "QuickView", "DRC",   "IPF",     "LyX",
-    "nroff",    "C",       "Pascal"};
+std::vector<SectionSlot> FormatSections() {
+    std::vector<SectionSlot> sections;
+    for (const FormatId format : FormatsInSlotOrder())
+        sections.push_back({FormatOf(format).Section, static_cast<size_t>(FormatOf(format).Slot)});
+    return sections;
+}
 
 constexpr size_t kKeyCount = 310;
 
@@ -60,7 +56,7 @@ std::vector<ProfileAccess> Accesses(const std::vector<std::string>& shellKeys,
         list.push_back({"Shell", key, {}});
     for (const std::string& key : kVekKeys)
         list.push_back({"VEK", key, {}});
-    for (const SectionSlot& entry : kFormatSections) {
+    for (const SectionSlot& entry : FormatSections()) {
         for (const std::string& key : formatKeys)
             list.push_back({entry.Section, key, {}});
     }
@@ -90,7 +86,7 @@ std::vector<TextField> TextFields(ShellSettings& s) {
         {"Shell", "Symbol5", &s.Symbol[4]}, {"Shell", "Symbol6", &s.Symbol[5]},
         {"VEK", "App", &s.ConverterApp},    {"VEK", "Edi", &s.SourceEdi},
     };
-    for (const SectionSlot& entry : kFormatSections) {
+    for (const SectionSlot& entry : FormatSections()) {
         FormatProfile& p = s.Profiles[entry.Slot];
         for (const auto& [key, field] : std::initializer_list<std::pair<const char*, std::string*>>{
                  {"DestEdi", &p.Dest.Edi},
@@ -117,7 +113,7 @@ std::vector<FlagField> FlagFields(ShellSettings& s) {
         {"Shell", "UseSymbol3", &s.UseSymbol[2]}, {"Shell", "UseSymbol4", &s.UseSymbol[3]},
         {"Shell", "UseSymbol5", &s.UseSymbol[4]}, {"Shell", "UseSymbol6", &s.UseSymbol[5]},
     };
-    for (const SectionSlot& entry : kFormatSections) {
+    for (const SectionSlot& entry : FormatSections()) {
         FormatProfile& p = s.Profiles[entry.Slot];
         for (const auto& [key, field] :
              std::initializer_list<std::pair<const char*, bool*>>{{"DestLower", &p.Dest.Lower},
@@ -184,7 +180,7 @@ TEST(ProfileDecoding, FormatFollowsAtoiThenClampsToTheFormatRange) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Text);
-        EXPECT_EQ(DecodeFormat(c.Text), c.Format);
+        EXPECT_EQ(static_cast<int>(DecodeFormat(c.Text)), c.Format);
     }
 }
 
@@ -219,7 +215,7 @@ TEST(ProfileLoading, EmptyFileGivesTheInitialStateWithTheAsciiProfile) {
         *text.Field = "old";
     for (const FlagField& flag : FlagFields(settings))
         *flag.Field = true;
-    settings.Format = 9;
+    settings.Format = FormatId::PureC;
 
     LoadSettings(settings, store);
 
@@ -227,7 +223,7 @@ TEST(ProfileLoading, EmptyFileGivesTheInitialStateWithTheAsciiProfile) {
         EXPECT_EQ(*text.Field, "") << text.Section << "/" << text.Key;
     for (const FlagField& flag : FlagFields(settings))
         EXPECT_FALSE(*flag.Field) << flag.Section << "/" << flag.Key;
-    EXPECT_EQ(settings.Format, 0);
+    EXPECT_EQ(settings.Format, FormatId::Ascii);
     EXPECT_EQ(settings.CurrentProfile(), &settings.Profiles[0]);
 }
 
@@ -269,10 +265,10 @@ TEST(ProfileLoading, StoredFormatSelectsTheProfileOfItsSection) {
         MemoryProfileStore store = MarkedFile(c.Stored);
         ShellSettings settings;
         LoadSettings(settings, store);
-        EXPECT_EQ(settings.Format, c.Format);
+        EXPECT_EQ(settings.Format, static_cast<FormatId>(c.Format));
         ASSERT_NE(settings.CurrentProfile(), nullptr);
         EXPECT_EQ(settings.CurrentProfile()->Dest.Edi,
-                  Marker(kSectionOfFormat[c.Format], "DestEdi"));
+                  Marker(FormatOf(static_cast<FormatId>(c.Format)).Section, "DestEdi"));
     }
 }
 
@@ -347,7 +343,7 @@ TEST(ProfileSaving, FormatIsWrittenInDecimal) {
     } cases[] = {{0, "0"}, {7, "7"}, {18, "18"}, {-1, "-1"}};
     for (const auto& c : cases) {
         ShellSettings settings;
-        settings.Format = c.Format;
+        settings.Format = static_cast<FormatId>(c.Format);
         MemoryProfileStore store;
         SaveSettings(settings, store);
         EXPECT_EQ(store.Find("Shell", "Format")->Value, c.Written);
@@ -357,11 +353,12 @@ TEST(ProfileSaving, FormatIsWrittenInDecimal) {
 TEST(ProfileSaving, LongTextsAreWrittenWhole) {
     ShellSettings settings;
     settings.Source = "C:\\" + std::string(32000, 'q') + ".v";
-    settings.Profiles[16].Final.App = std::string(32000, 'n');
+    FormatProfile& nroff = settings.Profiles[static_cast<size_t>(FormatOf(FormatId::Nroff).Slot)];
+    nroff.Final.App = std::string(32000, 'n');
     MemoryProfileStore store;
     SaveSettings(settings, store);
     EXPECT_EQ(store.Find("Shell", "Source")->Value, settings.Source);
-    EXPECT_EQ(store.Find("nroff", "FinalApp")->Value, settings.Profiles[16].Final.App);
+    EXPECT_EQ(store.Find("nroff", "FinalApp")->Value, nroff.Final.App);
 }
 
 TEST(ProfileRoundTrip, SaveThenLoadRestoresEveryFieldOfEverySlot) {
@@ -376,7 +373,7 @@ TEST(ProfileRoundTrip, SaveThenLoadRestoresEveryFieldOfEverySlot) {
         std::vector<TextField> texts = TextFields(saved);
         for (size_t i = 0; i < texts.size(); ++i)
             *texts[i].Field = "C:\\Dokumente\\" + std::to_string(i) + "-čΩ.v";
-        saved.Format = static_cast<int>(set % kFormatCount);
+        saved.Format = static_cast<FormatId>(set % kFormatCount);
         SelectFormatProfile(saved);
 
         MemoryProfileStore store;

@@ -151,7 +151,7 @@ TEST_F(Win32ProfileFile, SavedSettingsLoadBackWithEveryCharacter) {
     saved.Source = "C:\\Dokumente\\čΩ.v";
     saved.Symbol[2] = "ÄÖÜß";
     saved.UseSymbol[2] = true;
-    saved.Format = 4;
+    saved.Format = FormatId::Rtf;
     saved.ConverterApp = "C:\\Programme\\VEK\\udo.exe";
     saved.Profiles[2].Dest.Edi = "C:\\Editoren\\ω.exe";
     saved.Profiles[15].Final.Suf = ".lyx";

@@ -2,6 +2,7 @@
 
 #include "actions/converter_run.h"
 #include "actions/derive.h"
+#include "actions/program_buttons.h"
 
 #include <gtest/gtest.h>
 
@@ -25,27 +26,24 @@ TEST(SettingsModel, AFreshModelAsksForAsciiWithEveryOptionOffAndDerivesNothing) 
                                     &settings.LogFile, &settings.HypFile, &settings.TreeFile})
         EXPECT_EQ(*name, "");
     // No program is chosen yet: every program button asks for one.
-    const ProgramCaptions captions = ComputeProgramCaptions(settings);
-    for (const std::string* caption :
-         {&captions.SourceExec, &captions.SourceEdit, &captions.DestExec, &captions.DestEdit,
-          &captions.ParamExec, &captions.ParamEdit, &captions.FinalExec, &captions.FinalEdit})
-        EXPECT_EQ(*caption, "wählen…");
+    for (const ProgramButton button : kProgramButtons)
+        EXPECT_EQ(ProgramCaption(ProgramOf(settings, button)), "wählen…");
 }
 
 TEST(SettingsModel, SelectFormatProfileBindsTheSlotOfTheFormat) {
-    // HTML, HTML Help and RTF sit at other slots than their radio buttons; anything out
-    // of range falls back to the ASCII profile.
+    // HTML, HTML Help and RTF sit at other slots than their radio buttons, and so do LyX
+    // and nroff; anything out of range falls back to the ASCII profile.
     const struct {
         int Format;
         int Slot;
     } cases[] = {
         {0, 0},   {1, 1},   {2, 3},   {3, 4},  {4, 2},  {5, 5},       {14, 14},
-        {15, 15}, {16, 16}, {18, 18}, {-1, 0}, {19, 0}, {INT_MIN, 0}, {INT_MAX, 0},
+        {15, 16}, {16, 15}, {18, 18}, {-1, 0}, {19, 0}, {INT_MIN, 0}, {INT_MAX, 0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Format);
         ShellSettings settings;
-        settings.Format = c.Format;
+        settings.Format = static_cast<FormatId>(c.Format);
         SelectFormatProfile(settings);
         EXPECT_EQ(settings.CurrentProfile(), &settings.Profiles[c.Slot]);
     }
@@ -53,10 +51,10 @@ TEST(SettingsModel, SelectFormatProfileBindsTheSlotOfTheFormat) {
 
 TEST(SettingsModel, CurrentProfileFollowsEachSelection) {
     ShellSettings settings;
-    settings.Format = 4;
+    settings.Format = FormatId::Rtf;
     SelectFormatProfile(settings);
     settings.CurrentProfile()->Dest.Edi = "rtf-editor";
-    settings.Format = 2;
+    settings.Format = FormatId::Html;
     SelectFormatProfile(settings);
     settings.CurrentProfile()->Dest.Edi = "html-editor";
 
