@@ -3,6 +3,7 @@
 // program filter, shows the chosen program and starts in the file's directory. Every
 // combination of the decisions is tested natively (tests/unit/file_actions_test.cpp).
 #include "tests/dialog/dialog_test_support.h"
+#include "tests/support/file_action_cases.h"
 #include "ui/file_chooser.h"
 
 #include <gtest/gtest.h>
@@ -19,100 +20,14 @@ using durud::test::TestShellDlg;
 
 namespace {
 
-enum class Kind { Edit, Exec, Viewer };
-
-// What each button does, with the texts the user sees.
-struct Row {
-    const char* name;
-    int button;
-    Kind kind;
-    int field; // the line's edit field; 0 for the side files, which have none
-    std::string ShellSettings::*file;
-    std::string& (*program)(ShellSettings&);
-    const char* chooserTitle;
-    const char* emptyMessage; // nullptr: silence
-    const char* missingText;  // viewers: the text before the path
-};
-
-std::string& SourceEdi(ShellSettings& s) {
-    return s.SourceEdi;
-}
-std::string& DestEdi(ShellSettings& s) {
-    return s.CurrentProfile()->Dest.Edi;
-}
-std::string& DestApp(ShellSettings& s) {
-    return s.CurrentProfile()->Dest.App;
-}
-std::string& ParamEdi(ShellSettings& s) {
-    return s.CurrentProfile()->Param.Edi;
-}
-std::string& ParamApp(ShellSettings& s) {
-    return s.CurrentProfile()->Param.App;
-}
-std::string& FinalEdi(ShellSettings& s) {
-    return s.CurrentProfile()->Final.Edi;
-}
-std::string& FinalApp(ShellSettings& s) {
-    return s.CurrentProfile()->Final.App;
-}
-
-// clang-format off
-const Row kRows[] = {
-    {"EditSource", IDC_EDIT_SOURCE, Kind::Edit, IDC_SOURCE, &ShellSettings::Source, SourceEdi,
-     "Editor wählen...", "Keine Quelldatei angegeben!",
-     "Die Quelldatei ist nicht vorhanden.\nDen Editor trotzdem starten?"},
-    {"EditDestination", IDC_EDIT_DEST, Kind::Edit, IDC_DESTINATION, &ShellSettings::Destination,
-     DestEdi, "Editor für Zieldatei wählen...", "Keine Zieldatei angegeben!",
-     "Die Zieldatei ist nicht vorhanden.\nDen Editor trotzdem starten?"},
-    {"EditParameter", IDC_EDIT_PARAM, Kind::Edit, IDC_PARAMFILE, &ShellSettings::ParamFile,
-     ParamEdi, "Editor für Parameterdatei wählen...", nullptr,
-     "Die Parameterdatei ist nicht vorhanden.\nDen Editor trotzdem starten?"},
-    {"EditResult", IDC_EDIT_FINAL, Kind::Edit, IDC_FINALFILE, &ShellSettings::FinalFile,
-     FinalEdi, "Editor für Ergebnisdatei wählen...", nullptr,
-     "Die Ergebnisdatei ist nicht vorhanden.\nDen Editor trotzdem starten?"},
-    {"ExecDestination", IDC_EXEC_DEST, Kind::Exec, IDC_DESTINATION, &ShellSettings::Destination,
-     DestApp, "Applikation für Zieldatei wählen...", nullptr, "Die Zieldatei existiert nicht."},
-    {"ExecParameter", IDC_EXEC_PARAM, Kind::Exec, IDC_PARAMFILE, &ShellSettings::ParamFile,
-     ParamApp, "Applikation für Parameterdatei wählen...", nullptr,
-     "Die Parameterdatei existiert nicht."},
-    {"ExecResult", IDC_EXEC_FINAL, Kind::Exec, IDC_FINALFILE, &ShellSettings::FinalFile,
-     FinalApp, "Applikation für Ergebnisdatei wählen...", nullptr,
-     "Die Ergebnisdatei existiert nicht."},
-    {"ViewLog", IDC_VIEW_LOG, Kind::Viewer, 0, &ShellSettings::LogFile, SourceEdi, nullptr,
-     nullptr, "Der Logfile"},
-    {"ViewHyp", IDC_VIEW_HYP, Kind::Viewer, 0, &ShellSettings::HypFile, SourceEdi, nullptr,
-     nullptr, "Der Hypfile"},
-    {"ViewTree", IDC_VIEW_TREE, Kind::Viewer, 0, &ShellSettings::TreeFile, SourceEdi, nullptr,
-     nullptr, "Der Treefile"},
-};
-// clang-format on
-
-const char kNoEditorText[] =
-    "Kein Editor für VEK-Dateien gesetzt!\nKlicken Sie (mit gedrückter Strg-Taste)\n"
-    "in der Zeile „Quelle“ auf „wählen…“ und\nwählen Sie einen Editor aus.";
-
-enum class Outcome { Chooser, EmptyPath, Missing, Launch, NoEditor, Nothing };
-
-enum class FileState { Empty, Missing, Present };
-
-struct Situation {
-    const char* name;
-    bool ctrl;
-    FileState file;
-    bool programSet;
-    Outcome programButtons; // Edit and Exec
-    Outcome viewers;
-};
-
-// clang-format off
-const Situation kSituations[] = {
-    {"Ctrl, file, program",             true,  FileState::Present, true,  Outcome::Chooser,   Outcome::Launch},
-    {"empty path, program",             false, FileState::Empty,   true,  Outcome::EmptyPath, Outcome::Nothing},
-    {"missing file, program",           false, FileState::Missing, true,  Outcome::Missing,   Outcome::Missing},
-    {"file, no program",                false, FileState::Present, false, Outcome::Chooser,   Outcome::NoEditor},
-    {"file, program",                   false, FileState::Present, true,  Outcome::Launch,    Outcome::Launch},
-};
-// clang-format on
+using Row = durud::test::FileActionCase;
+using Kind = durud::test::ButtonKind;
+using durud::test::kNoEditorText;
+using durud::test::kSituations;
+using durud::test::Outcome;
+using durud::test::Situation;
+using FileState = durud::test::FilePresence;
+const auto& kRows = durud::test::kFileActionCases;
 
 const std::vector<std::string> kProgramsEntries = {"Programme (*.exe;*.bat)", "*.exe;*.bat",
                                                    "Alle Dateien (*.*)", "*.*"};
@@ -177,6 +92,8 @@ class FileActions : public ::testing::Test {
 TEST_F(FileActions, EachButtonChoosesComplainsOrLaunchesAsItsSituationAsks) {
     for (const Row& row : kRows) {
         for (const Situation& situation : kSituations) {
+            if (!situation.throughTheWindow)
+                continue; // every combination is decided natively; here each outcome once
             SCOPED_TRACE(std::string(row.name) + ": " + situation.name);
             Reset();
             const std::string path = situation.file == FileState::Empty     ? ""

@@ -2,6 +2,7 @@
 // code has touched a control: window styles, every control of the main dialog in tab order,
 // and the two secondary templates.
 #include "platform/wide_text.h"
+#include "resources/resource.h"
 #include "ui/dialog.h"
 
 #include <gtest/gtest.h>
@@ -55,71 +56,71 @@ struct ControlRow {
 // The main dialog's 66 controls, top to bottom in tab order.
 const ControlRow kMainControls[] = {
     {-1, Kind::Label, "&Quelle:", kGroup},
-    {1000, Kind::Edit, "", kTab},
-    {1001, Kind::Push, "...", kTab},
-    {1005, Kind::DefaultPush, "Exec", kTab},
-    {1006, Kind::Push, "Edit", kTab},
+    {IDC_SOURCE, Kind::Edit, "", kTab},
+    {IDC_BROWSE_SOURCE, Kind::Push, "...", kTab},
+    {IDC_EXEC_SOURCE, Kind::DefaultPush, "Exec", kTab},
+    {IDC_EDIT_SOURCE, Kind::Push, "Edit", kTab},
     {-1, Kind::Label, "&Ziel:", kGroup},
-    {1002, Kind::Edit, "", kTab},
-    {1052, Kind::Push, "...", kTab},
-    {1046, Kind::Push, "Exec", kTab},
-    {1047, Kind::Push, "Edit", kTab},
+    {IDC_DESTINATION, Kind::Edit, "", kTab},
+    {IDC_BROWSE_DEST, Kind::Push, "...", kTab},
+    {IDC_EXEC_DEST, Kind::Push, "Exec", kTab},
+    {IDC_EDIT_DEST, Kind::Push, "Edit", kTab},
     {-1, Kind::Label, "&Parameter:", kGroup},
-    {1003, Kind::ReadOnlyEdit, "", kTab},
-    {1048, Kind::Push, "Exec", kTab},
-    {1049, Kind::Push, "Edit", kTab},
+    {IDC_PARAMFILE, Kind::ReadOnlyEdit, "", kTab},
+    {IDC_EXEC_PARAM, Kind::Push, "Exec", kTab},
+    {IDC_EDIT_PARAM, Kind::Push, "Edit", kTab},
     {-1, Kind::Label, "&Ergebnis:", kGroup},
-    {1004, Kind::ReadOnlyEdit, "", kTab},
-    {1050, Kind::Push, "Exec", kTab},
-    {1051, Kind::Push, "Edit", kTab},
+    {IDC_FINALFILE, Kind::ReadOnlyEdit, "", kTab},
+    {IDC_EXEC_FINAL, Kind::Push, "Exec", kTab},
+    {IDC_EDIT_FINAL, Kind::Push, "Edit", kTab},
     {-1, Kind::Frame, "&Format", kNone},
-    {1007, Kind::Radio, "ASCII", kGroup},
-    {1008, Kind::Radio, "WinHelp", kNone},
-    {1010, Kind::Radio, "HTML", kNone},
-    {1057, Kind::Radio, "HTML Help", kNone},
-    {1009, Kind::Radio, "RTF", kNone},
-    {1011, Kind::Radio, "LaTeX", kNone},
-    {1012, Kind::Radio, "Texinfo", kNone},
-    {1013, Kind::Radio, "Manpage", kNone},
-    {1014, Kind::Radio, "ST-Guide", kNone},
-    {1015, Kind::Radio, "Pure-C", kNone},
-    {1016, Kind::Radio, "Turbo-Vision", kNone},
-    {1017, Kind::Radio, "Linuxdoc", kNone},
-    {1018, Kind::Radio, "Quickview", kNone},
-    {1019, Kind::Radio, "DRC", kNone},
-    {1020, Kind::Radio, "OS/2 IPF", kNone},
-    {1021, Kind::Radio, "LyX", kNone},
-    {1022, Kind::Radio, "NROFF", kNone},
-    {1023, Kind::Radio, "C", kNone},
-    {1024, Kind::Radio, "Pascal", kNone},
-    {1101, Kind::Push, "&Konfiguration...", kTab},
+    {IDC_FMT_ASCII, Kind::Radio, "ASCII", kGroup},
+    {IDC_FMT_WINHELP, Kind::Radio, "WinHelp", kNone},
+    {IDC_FMT_HTML, Kind::Radio, "HTML", kNone},
+    {IDC_FMT_HTMLHELP, Kind::Radio, "HTML Help", kNone},
+    {IDC_FMT_RTF, Kind::Radio, "RTF", kNone},
+    {IDC_FMT_LATEX, Kind::Radio, "LaTeX", kNone},
+    {IDC_FMT_TEXINFO, Kind::Radio, "Texinfo", kNone},
+    {IDC_FMT_MANPAGE, Kind::Radio, "Manpage", kNone},
+    {IDC_FMT_STGUIDE, Kind::Radio, "ST-Guide", kNone},
+    {IDC_FMT_PUREC, Kind::Radio, "Pure-C", kNone},
+    {IDC_FMT_TVISION, Kind::Radio, "Turbo-Vision", kNone},
+    {IDC_FMT_LINUXDOC, Kind::Radio, "Linuxdoc", kNone},
+    {IDC_FMT_QUICKVIEW, Kind::Radio, "Quickview", kNone},
+    {IDC_FMT_DRC, Kind::Radio, "DRC", kNone},
+    {IDC_FMT_IPF, Kind::Radio, "OS/2 IPF", kNone},
+    {IDC_FMT_LYX, Kind::Radio, "LyX", kNone},
+    {IDC_FMT_NROFF, Kind::Radio, "NROFF", kNone},
+    {IDC_FMT_C, Kind::Radio, "C", kNone},
+    {IDC_FMT_PASCAL, Kind::Radio, "Pascal", kNone},
+    {IDC_CONFIGURE, Kind::Push, "&Konfiguration...", kTab},
     {-1, Kind::Frame, "&Optionen", kGroup},
-    {1025, Kind::Check, "Logfile anlegen", kTab},
-    {1028, Kind::Push, "&Logfile", kTab},
-    {1026, Kind::Check, "Hypfile anlegen", kTab},
-    {1029, Kind::Push, "H&ypfile", kTab},
-    {1027, Kind::Check, "Treefile anlegen", kTab},
-    {1030, Kind::Push, "&Treefile", kTab},
-    {1031, Kind::Check, "Test&modus", kTab},
-    {1032, Kind::Check, "&Statusinfo", kTab},
-    {1053, Kind::Check, "T&astendruck", kTab},
-    {1033, Kind::Check, "&Verzeichnis", kTab},
-    {1034, Kind::Check, "-D", kTab},
-    {1035, Kind::Edit, "", kTab},
-    {1037, Kind::Check, "-D", kTab},
-    {1038, Kind::Edit, "", kTab},
-    {1040, Kind::Check, "-D", kTab},
-    {1039, Kind::Edit, "", kTab},
-    {1036, Kind::Check, "-D", kTab},
-    {1043, Kind::Edit, "", kTab},
-    {1041, Kind::Check, "-D", kTab},
-    {1044, Kind::Edit, "", kTab},
-    {1042, Kind::Check, "-D", kTab},
-    {1045, Kind::Edit, "", kTab},
-    {1056, Kind::Check, "&Warnmeldungen", kTab},
-    {1054, Kind::Push, "&Info", kTab},
-    {1055, Kind::Push, "&Hilfe", kTab},
-    {2, Kind::Push, "&Beenden", kTab},
+    {IDC_USE_LOG, Kind::Check, "Logfile anlegen", kTab},
+    {IDC_VIEW_LOG, Kind::Push, "&Logfile", kTab},
+    {IDC_USE_HYP, Kind::Check, "Hypfile anlegen", kTab},
+    {IDC_VIEW_HYP, Kind::Push, "H&ypfile", kTab},
+    {IDC_USE_TREE, Kind::Check, "Treefile anlegen", kTab},
+    {IDC_VIEW_TREE, Kind::Push, "&Treefile", kTab},
+    {IDC_USE_TEST, Kind::Check, "Test&modus", kTab},
+    {IDC_USE_VERBOSE, Kind::Check, "&Statusinfo", kTab},
+    {IDC_USE_HOLD, Kind::Check, "T&astendruck", kTab},
+    {IDC_USE_DIR, Kind::Check, "&Verzeichnis", kTab},
+    {IDC_USE_SYMBOL1, Kind::Check, "-D", kTab},
+    {IDC_SYMBOL1, Kind::Edit, "", kTab},
+    {IDC_USE_SYMBOL2, Kind::Check, "-D", kTab},
+    {IDC_SYMBOL2, Kind::Edit, "", kTab},
+    {IDC_USE_SYMBOL3, Kind::Check, "-D", kTab},
+    {IDC_SYMBOL3, Kind::Edit, "", kTab},
+    {IDC_USE_SYMBOL4, Kind::Check, "-D", kTab},
+    {IDC_SYMBOL4, Kind::Edit, "", kTab},
+    {IDC_USE_SYMBOL5, Kind::Check, "-D", kTab},
+    {IDC_SYMBOL5, Kind::Edit, "", kTab},
+    {IDC_USE_SYMBOL6, Kind::Check, "-D", kTab},
+    {IDC_SYMBOL6, Kind::Edit, "", kTab},
+    {IDC_USE_WARNINGS, Kind::Check, "&Warnmeldungen", kTab},
+    {IDC_INFO, Kind::Push, "&Info", kTab},
+    {IDC_HELP_BUTTON, Kind::Push, "&Hilfe", kTab},
+    {IDCANCEL, Kind::Push, "&Beenden", kTab},
 };
 
 // What a kind means in window class and style bits.
@@ -163,7 +164,7 @@ void ExpectKind(HWND control, Kind kind) {
 }
 
 TEST(MainTemplate, WindowIsAnApplicationWindowWithoutMaximiseBox) {
-    ui::Dialog dialog(102);
+    ui::Dialog dialog(IDD_DURUD32_DIALOG);
     ASSERT_TRUE(dialog.CreateModeless());
     HWND window = dialog.Handle();
 
@@ -185,7 +186,7 @@ TEST(MainTemplate, WindowIsAnApplicationWindowWithoutMaximiseBox) {
 }
 
 TEST(MainTemplate, ControlsComeInTabOrderWithTheirIdsKindsTextsAndStops) {
-    ui::Dialog dialog(102);
+    ui::Dialog dialog(IDD_DURUD32_DIALOG);
     ASSERT_TRUE(dialog.CreateModeless());
     const std::vector<HWND> children = Children(dialog.Handle());
     ASSERT_EQ(children.size(), std::size(kMainControls));
@@ -203,7 +204,7 @@ TEST(MainTemplate, ControlsComeInTabOrderWithTheirIdsKindsTextsAndStops) {
 }
 
 TEST(MainTemplate, SourceExecIsTheDialogsDefaultButton) {
-    ui::Dialog dialog(102);
+    ui::Dialog dialog(IDD_DURUD32_DIALOG);
     ASSERT_TRUE(dialog.CreateModeless());
     const LRESULT defaultId = SendMessageW(dialog.Handle(), DM_GETDEFID, 0, 0);
     EXPECT_EQ(HIWORD(defaultId), DC_HASDEFID);
@@ -215,7 +216,8 @@ TEST(SecondaryTemplates, InfoBoxAndFormatConfigurationLoad) {
         int templateId;
         const char* title;
     };
-    for (const Case& c : {Case{100, "Info über VEK-Shell"}, Case{129, "Format-Konfiguration"}}) {
+    for (const Case& c : {Case{IDD_ABOUTBOX, "Info über VEK-Shell"},
+                          Case{IDD_FORMAT_CONFIG, "Format-Konfiguration"}}) {
         SCOPED_TRACE(c.templateId);
         ui::Dialog dialog(c.templateId);
         ASSERT_TRUE(dialog.CreateModeless());

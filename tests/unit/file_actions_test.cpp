@@ -2,6 +2,7 @@
 // path, unset program and missing file, what each button asks, chooses or starts.
 #include "actions/file_actions.h"
 
+#include "tests/support/file_action_cases.h"
 #include "tests/unit/recording_host.h"
 
 #include <gtest/gtest.h>
@@ -16,90 +17,15 @@ namespace {
 
 using test::RecordingHost;
 
-enum class Kind { Edit, Exec, Viewer };
-
-struct Row {
-    const char* name;
-    FileAction action;
-    Kind kind;
-    std::string ShellSettings::*file;
-    std::string& (*program)(ShellSettings&);
-    const char* chooserTitle;
-    const char* emptyMessage; // nullptr: silence
-    const char* missingText;  // viewers: the text before the path
-};
-
-// clang-format off
-std::string& SourceEdi(ShellSettings& s) { return s.SourceEdi; }
-std::string& DestEdi(ShellSettings& s) { return s.CurrentProfile()->Dest.Edi; }
-std::string& DestApp(ShellSettings& s) { return s.CurrentProfile()->Dest.App; }
-std::string& ParamEdi(ShellSettings& s) { return s.CurrentProfile()->Param.Edi; }
-std::string& ParamApp(ShellSettings& s) { return s.CurrentProfile()->Param.App; }
-std::string& FinalEdi(ShellSettings& s) { return s.CurrentProfile()->Final.Edi; }
-std::string& FinalApp(ShellSettings& s) { return s.CurrentProfile()->Final.App; }
-
-const Row kRows[] = {
-    {"EditSource", FileAction::EditSource, Kind::Edit, &ShellSettings::Source, SourceEdi,
-     "Editor wählen...", "Keine Quelldatei angegeben!",
-     "Die Quelldatei ist nicht vorhanden.\nDen Editor trotzdem starten?"},
-    {"EditDestination", FileAction::EditDestination, Kind::Edit, &ShellSettings::Destination,
-     DestEdi, "Editor für Zieldatei wählen...", "Keine Zieldatei angegeben!",
-     "Die Zieldatei ist nicht vorhanden.\nDen Editor trotzdem starten?"},
-    {"EditParameter", FileAction::EditParameter, Kind::Edit, &ShellSettings::ParamFile,
-     ParamEdi, "Editor für Parameterdatei wählen...", nullptr,
-     "Die Parameterdatei ist nicht vorhanden.\nDen Editor trotzdem starten?"},
-    {"EditResult", FileAction::EditResult, Kind::Edit, &ShellSettings::FinalFile,
-     FinalEdi, "Editor für Ergebnisdatei wählen...", nullptr,
-     "Die Ergebnisdatei ist nicht vorhanden.\nDen Editor trotzdem starten?"},
-    {"ExecDestination", FileAction::ExecDestination, Kind::Exec, &ShellSettings::Destination,
-     DestApp, "Applikation für Zieldatei wählen...", nullptr, "Die Zieldatei existiert nicht."},
-    {"ExecParameter", FileAction::ExecParameter, Kind::Exec, &ShellSettings::ParamFile,
-     ParamApp, "Applikation für Parameterdatei wählen...", nullptr,
-     "Die Parameterdatei existiert nicht."},
-    {"ExecResult", FileAction::ExecResult, Kind::Exec, &ShellSettings::FinalFile,
-     FinalApp, "Applikation für Ergebnisdatei wählen...", nullptr,
-     "Die Ergebnisdatei existiert nicht."},
-    {"ViewLog", FileAction::ViewLog, Kind::Viewer, &ShellSettings::LogFile, SourceEdi, nullptr,
-     nullptr, "Der Logfile"},
-    {"ViewHyp", FileAction::ViewHyp, Kind::Viewer, &ShellSettings::HypFile, SourceEdi, nullptr,
-     nullptr, "Der Hypfile"},
-    {"ViewTree", FileAction::ViewTree, Kind::Viewer, &ShellSettings::TreeFile, SourceEdi, nullptr,
-     nullptr, "Der Treefile"},
-};
-// clang-format on
-
-const char kNoEditorText[] =
-    "Kein Editor für VEK-Dateien gesetzt!\nKlicken Sie (mit gedrückter Strg-Taste)\n"
-    "in der Zeile „Quelle“ auf „wählen…“ und\nwählen Sie einen Editor aus.";
-
-enum class Outcome { Chooser, EmptyPath, Missing, Launch, NoEditor, Nothing };
-enum class FileState { Empty, Missing, Present };
-
-struct Situation {
-    const char* name;
-    bool ctrl;
-    FileState file;
-    bool programSet;
-    Outcome programButtons; // Edit and Exec
-    Outcome viewers;
-};
-
-// clang-format off
-const Situation kSituations[] = {
-    {"Ctrl, empty path, no program",    true,  FileState::Empty,   false, Outcome::Chooser,   Outcome::Nothing},
-    {"Ctrl, empty path, program",       true,  FileState::Empty,   true,  Outcome::Chooser,   Outcome::Nothing},
-    {"Ctrl, missing file, no program",  true,  FileState::Missing, false, Outcome::Chooser,   Outcome::NoEditor},
-    {"Ctrl, missing file, program",     true,  FileState::Missing, true,  Outcome::Chooser,   Outcome::Missing},
-    {"Ctrl, file, no program",          true,  FileState::Present, false, Outcome::Chooser,   Outcome::NoEditor},
-    {"Ctrl, file, program",             true,  FileState::Present, true,  Outcome::Chooser,   Outcome::Launch},
-    {"empty path, no program",          false, FileState::Empty,   false, Outcome::EmptyPath, Outcome::Nothing},
-    {"empty path, program",             false, FileState::Empty,   true,  Outcome::EmptyPath, Outcome::Nothing},
-    {"missing file, no program",        false, FileState::Missing, false, Outcome::Chooser,   Outcome::NoEditor},
-    {"missing file, program",           false, FileState::Missing, true,  Outcome::Missing,   Outcome::Missing},
-    {"file, no program",                false, FileState::Present, false, Outcome::Chooser,   Outcome::NoEditor},
-    {"file, program",                   false, FileState::Present, true,  Outcome::Launch,    Outcome::Launch},
-};
-// clang-format on
+using Row = test::FileActionCase;
+using Kind = test::ButtonKind;
+using test::kFileActionCases;
+using test::kNoEditorText;
+using test::kSituations;
+using test::Outcome;
+using test::Situation;
+using FileState = test::FilePresence;
+const auto& kRows = kFileActionCases;
 
 constexpr char kProgram[] = "C:\\Werkzeuge\\prog.exe";
 constexpr char kChosen[] = "C:\\Neue Werkzeuge\\neu.exe";
