@@ -17,7 +17,7 @@ std::vector<CommandPiece> ConverterArguments(const ShellSettings& settings) {
         pieces.push_back({std::move(text), kind});
     };
     // An unknown format has no switch.
-    if (const std::string formatSwitch = FormatOf(settings.Format).Switch; !formatSwitch.empty())
+    if (const std::string formatSwitch = FormatRowFor(settings.Format).Switch; !formatSwitch.empty())
         add(formatSwitch);
     // Log, hyp and warnings are on unless switched off; tree, verbose and hold the opposite.
     if (!settings.UseLog)

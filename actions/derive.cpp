@@ -47,7 +47,7 @@ void DeriveFromSource(ShellSettings& settings) {
         return;
 
     const PathParts source = SplitPath(settings.Source);
-    const FormatDefinition& row = FormatOf(settings.Format);
+    const FormatRow& row = FormatRowFor(settings.Format);
     std::string folder = source.Drive + source.Directory;
     if (settings.UseDir)
         folder += std::string(row.DirKeyword) + "\\";

@@ -5,18 +5,18 @@ namespace durud {
 namespace {
 
 // An unknown format falls back to the ASCII names but asks the converter for nothing.
-constexpr FormatDefinition kFallback = {FormatId::Ascii, "", ".txt", ".vla", "ascii", "ASCII", 0};
+constexpr FormatRow kFallback = {FormatId::Ascii, "", ".txt", ".vla", "ascii", "ASCII", 0};
 
 constexpr std::array<FormatId, kFormatCount> SlotOrder() {
     std::array<FormatId, kFormatCount> order{};
-    for (const FormatDefinition& format : kFormats)
+    for (const FormatRow& format : kFormatTable)
         order[static_cast<size_t>(format.Slot)] = format.Id;
     return order;
 }
 
 // Overwrites the 'l' of ".vlX" to name the hyp and tree files beside the log.
 std::string SiblingSuffix(FormatId format, char letter) {
-    std::string suffix = FormatOf(format).LogSuffix;
+    std::string suffix = FormatRowFor(format).LogSuffix;
     suffix[2] = letter;
     return suffix;
 }
@@ -28,8 +28,8 @@ bool IsKnownFormat(FormatId format) {
     return index >= 0 && index < kFormatCount;
 }
 
-const FormatDefinition& FormatOf(FormatId format) {
-    return IsKnownFormat(format) ? kFormats[static_cast<size_t>(format)] : kFallback;
+const FormatRow& FormatRowFor(FormatId format) {
+    return IsKnownFormat(format) ? kFormatTable[static_cast<size_t>(format)] : kFallback;
 }
 
 const std::array<FormatId, kFormatCount>& FormatsInSlotOrder() {
@@ -38,7 +38,7 @@ const std::array<FormatId, kFormatCount>& FormatsInSlotOrder() {
 }
 
 std::string GetLogSuffix(FormatId format) {
-    return FormatOf(format).LogSuffix;
+    return FormatRowFor(format).LogSuffix;
 }
 
 std::string GetHypSuffix(FormatId format) {

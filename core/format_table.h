@@ -31,7 +31,7 @@ enum class FormatId : int {
     Pascal,
 };
 
-struct FormatDefinition {
+struct FormatRow {
     FormatId Id;
     const char* Switch;       // converter switch ("" for the fallback)
     const char* OutputSuffix; // default suffix of the destination file
@@ -42,7 +42,7 @@ struct FormatDefinition {
 };
 
 // clang-format off
-inline constexpr FormatDefinition kFormats[] = {
+inline constexpr FormatRow kFormatTable[] = {
     {FormatId::Ascii,       "-a",    ".txt",  ".vla", "ascii",    "ASCII",        0},
     {FormatId::WinHelp,     "-w",    ".rtf",  ".vlw", "winhelp",  "WinHelp",      1},
     {FormatId::Html,        "-h",    ".html", ".vlh", "html",     "HTML",         3},
@@ -65,16 +65,16 @@ inline constexpr FormatDefinition kFormats[] = {
 };
 // clang-format on
 
-inline constexpr int kFormatCount = static_cast<int>(std::size(kFormats));
+inline constexpr int kFormatCount = static_cast<int>(std::size(kFormatTable));
 
 // Every row stands at its id, and every slot is taken once.
 constexpr bool FormatTableIsConsistent() {
     for (int i = 0; i < kFormatCount; ++i) {
-        if (static_cast<int>(kFormats[i].Id) != i || kFormats[i].Slot < 0 ||
-            kFormats[i].Slot >= kFormatCount)
+        if (static_cast<int>(kFormatTable[i].Id) != i || kFormatTable[i].Slot < 0 ||
+            kFormatTable[i].Slot >= kFormatCount)
             return false;
         for (int j = 0; j < i; ++j) {
-            if (kFormats[j].Slot == kFormats[i].Slot)
+            if (kFormatTable[j].Slot == kFormatTable[i].Slot)
                 return false;
         }
     }
@@ -85,7 +85,7 @@ static_assert(FormatTableIsConsistent());
 bool IsKnownFormat(FormatId format);
 // The row of a format; one outside the table gets the fallback row (ASCII's suffixes, no
 // switch, ASCII's profile).
-const FormatDefinition& FormatOf(FormatId format);
+const FormatRow& FormatRowFor(FormatId format);
 
 // The formats in slot order: the order their profile sections are read and written.
 const std::array<FormatId, kFormatCount>& FormatsInSlotOrder();

@@ -5,7 +5,7 @@
 namespace durud {
 
 void SelectFormatProfile(ShellSettings& settings) {
-    settings.CurrentSlot = FormatOf(settings.Format).Slot;
+    settings.CurrentSlot = FormatRowFor(settings.Format).Slot;
 }
 
 } // namespace durud

@@ -146,7 +146,7 @@ void LoadSettings(ShellSettings& settings, ProfileStore& store) {
     settings.SourceEdi = ReadText(store, kVekSection, "Edi");
 
     for (const FormatId format : FormatsInSlotOrder()) {
-        const FormatDefinition& definition = FormatOf(format);
+        const FormatRow& definition = FormatRowFor(format);
         LoadFormatProfile(settings.Profiles[static_cast<size_t>(definition.Slot)],
                           definition.Section, store);
     }
@@ -168,7 +168,7 @@ void SaveSettings(const ShellSettings& settings, ProfileStore& store) {
     store.Write(kVekSection, "Edi", settings.SourceEdi);
 
     for (const FormatId format : FormatsInSlotOrder()) {
-        const FormatDefinition& definition = FormatOf(format);
+        const FormatRow& definition = FormatRowFor(format);
         SaveFormatProfile(settings.Profiles[static_cast<size_t>(definition.Slot)],
                           definition.Section, store);
     }

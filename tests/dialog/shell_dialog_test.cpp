@@ -35,7 +35,7 @@ struct FormatButton {
 };
 std::vector<FormatButton> FormatButtons() {
     std::vector<FormatButton> buttons;
-    for (const FormatDefinition& format : kFormats)
+    for (const FormatRow& format : kFormatTable)
         buttons.push_back(
             {kFormatButtonIds[static_cast<size_t>(format.Id)], format.Section, format.Id});
     return buttons;

@@ -11,9 +11,9 @@ namespace {
 
 TEST(FormatTable, EachFormatIsTheConvertersOwnAndNamesItsProfileOnce) {
     std::set<std::string> switches, sections;
-    for (const FormatDefinition& format : kFormats) {
+    for (const FormatRow& format : kFormatTable) {
         SCOPED_TRACE(format.Section);
-        EXPECT_EQ(&FormatOf(format.Id), &format);
+        EXPECT_EQ(&FormatRowFor(format.Id), &format);
         EXPECT_TRUE(IsKnownFormat(format.Id));
         EXPECT_EQ(format.Switch[0], '-');
         EXPECT_EQ(std::string(format.Switch).find(' '), std::string::npos);
@@ -26,21 +26,21 @@ TEST(FormatTable, EachFormatIsTheConvertersOwnAndNamesItsProfileOnce) {
 }
 
 TEST(FormatTable, OutOfRangeIdsAllGetTheFallbackRow) {
-    const FormatDefinition& fallback = FormatOf(static_cast<FormatId>(-1));
+    const FormatRow& fallback = FormatRowFor(static_cast<FormatId>(-1));
     for (int id : {kFormatCount, 25, -3, INT_MIN, INT_MAX}) {
         SCOPED_TRACE(id);
         const auto format = static_cast<FormatId>(id);
         EXPECT_FALSE(IsKnownFormat(format));
-        EXPECT_EQ(&FormatOf(format), &fallback);
+        EXPECT_EQ(&FormatRowFor(format), &fallback);
     }
     EXPECT_STREQ(fallback.Switch, "");
-    EXPECT_STREQ(fallback.OutputSuffix, FormatOf(FormatId::Ascii).OutputSuffix);
-    EXPECT_EQ(fallback.Slot, FormatOf(FormatId::Ascii).Slot);
+    EXPECT_STREQ(fallback.OutputSuffix, FormatRowFor(FormatId::Ascii).OutputSuffix);
+    EXPECT_EQ(fallback.Slot, FormatRowFor(FormatId::Ascii).Slot);
     EXPECT_STREQ(fallback.Section, "ASCII");
 }
 
 TEST(FormatTable, HypAndTreeSuffixesReplaceTheLetterLOfTheLogSuffix) {
-    for (const FormatDefinition& format : kFormats) {
+    for (const FormatRow& format : kFormatTable) {
         SCOPED_TRACE(format.Section);
         const std::string log = format.LogSuffix;
         ASSERT_EQ(log.substr(0, 3), ".vl");
@@ -58,7 +58,7 @@ TEST(FormatTable, ProfileSectionsAreReadInTheOrderStoredFilesHaveThem) {
                                  "nroff",        "LyX",      "C",         "Pascal"};
     ASSERT_EQ(std::size(order), static_cast<size_t>(kFormatCount));
     for (int slot = 0; slot < kFormatCount; ++slot) {
-        const FormatDefinition& format = FormatOf(FormatsInSlotOrder()[static_cast<size_t>(slot)]);
+        const FormatRow& format = FormatRowFor(FormatsInSlotOrder()[static_cast<size_t>(slot)]);
         EXPECT_STREQ(format.Section, order[slot]);
         EXPECT_EQ(format.Slot, slot);
     }

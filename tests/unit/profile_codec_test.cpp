@@ -43,7 +43,7 @@ struct SectionSlot {
 std::vector<SectionSlot> FormatSections() {
     std::vector<SectionSlot> sections;
     for (const FormatId format : FormatsInSlotOrder())
-        sections.push_back({FormatOf(format).Section, static_cast<size_t>(FormatOf(format).Slot)});
+        sections.push_back({FormatRowFor(format).Section, static_cast<size_t>(FormatRowFor(format).Slot)});
     return sections;
 }
 
@@ -268,7 +268,7 @@ TEST(ProfileLoading, StoredFormatSelectsTheProfileOfItsSection) {
         EXPECT_EQ(settings.Format, static_cast<FormatId>(c.Format));
         ASSERT_NE(settings.CurrentProfile(), nullptr);
         EXPECT_EQ(settings.CurrentProfile()->Dest.Edi,
-                  Marker(FormatOf(static_cast<FormatId>(c.Format)).Section, "DestEdi"));
+                  Marker(FormatRowFor(static_cast<FormatId>(c.Format)).Section, "DestEdi"));
     }
 }
 
@@ -353,7 +353,7 @@ TEST(ProfileSaving, FormatIsWrittenInDecimal) {
 TEST(ProfileSaving, LongTextsAreWrittenWhole) {
     ShellSettings settings;
     settings.Source = "C:\\" + std::string(32000, 'q') + ".v";
-    FormatProfile& nroff = settings.Profiles[static_cast<size_t>(FormatOf(FormatId::Nroff).Slot)];
+    FormatProfile& nroff = settings.Profiles[static_cast<size_t>(FormatRowFor(FormatId::Nroff).Slot)];
     nroff.Final.App = std::string(32000, 'n');
     MemoryProfileStore store;
     SaveSettings(settings, store);
