@@ -1,5 +1,6 @@
 #include "app/shell_app.h"
 
+#include "ui/common_controls.h"
 #include "ui/shell_dialog.h"
 
 #include <commctrl.h>
@@ -8,8 +9,7 @@ namespace durud {
 
 bool CShellApp::InitInstance() {
     // Visual-style controls, as the manifest asks for.
-    INITCOMMONCONTROLSEX controls{sizeof(controls), ICC_STANDARD_CLASSES};
-    InitCommonControlsEx(&controls);
+    ui::RegisterCommonControlClasses(ICC_STANDARD_CLASSES);
 
     ui::CShellDlg dialog;
     dialog.DoModal(); // the end code carries no meaning: every way out saves and ends

@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # Checks that a Windows program needs no DLL beyond those every Windows 10 ships: no
-# compiler runtime (libstdc++, libgcc, winpthread) and no other library beside it.
+# compiler runtime (libstdc++, libgcc, winpthread) and no other library beside it. Checks
+# its PE header as well: ASLR (dynamic base, high-entropy addresses) and DEP stay on, and
+# the loader takes the libraries it imports, and theirs, from the system folder only.
 #
 #   packaging/check-imports.sh <program.exe> [objdump] [strings]
 #
@@ -66,7 +68,56 @@ for dll in "${named_wide[@]}"; do
         status=1
     fi
 done
+
+# The PE header. Each line: the DllCharacteristics word objdump prints, what it stands for.
+header_flags="DYNAMIC_BASE ASLR (dynamic base)
+HIGH_ENTROPY_VA ASLR with 64-bit addresses (high-entropy VA)
+NX_COMPAT DEP (NX compatible)"
+characteristics=$(sed -n '/^DllCharacteristics/,/^SizeOfStackReserve/p' <<<"$dump")
+while read -r flag meaning; do
+    if ! grep -qw "$flag" <<<"$characteristics"; then
+        echo "$program is built without $meaning: DllCharacteristics lacks $flag" >&2
+        status=1
+    fi
+done <<<"$header_flags"
+
+# The load configuration's dependent-load flags, at offset 78 of the structure the
+# header's load-configuration entry points at.
+system_folder_only=$((0x800)) # LOAD_LIBRARY_SEARCH_SYSTEM32
+read -r config_rva config_size < <(awk '/^Entry a / { print "0x" $3, "0x" $4 }' <<<"$dump")
+config_rva=${config_rva:-0}
+config_size=${config_size:-0}
+image_base=$(awk '$1 == "ImageBase" { print "0x" $2 }' <<<"$dump")
+config_offset=""
+if ((config_rva != 0)); then
+    # objdump -h: index, name, size, VMA, LMA, file offset of each section.
+    while read -r _ _ size vma _ file_offset _; do
+        start=$((0x$vma - image_base))
+        if ((config_rva >= start && config_rva + 80 <= start + 0x$size)); then
+            config_offset=$((0x$file_offset + config_rva - start))
+        fi
+    done < <("$objdump" -h "$program" | grep -E '^ +[0-9]+ ')
+fi
+if [[ -z $config_offset ]] || ((config_size < 80)); then
+    echo "$program has no load configuration: the libraries it imports are looked for" \
+        "beside it first" >&2
+    status=1
+else
+    stated_size=$(od -An -t u4 -j "$config_offset" -N 4 "$program" | tr -d ' ')
+    flags=$(od -An -t u2 -j $((config_offset + 78)) -N 2 "$program" | tr -d ' ')
+    if ((stated_size != config_size)); then
+        echo "$program's load configuration states $stated_size bytes, its header entry" \
+            "$((config_size))" >&2
+        status=1
+    elif ((flags != system_folder_only)); then
+        printf '%s loads its imports with dependent-load flags 0x%04x, not 0x%04x (the %s)\n' \
+            "$program" "$flags" "$system_folder_only" "system folder only" >&2
+        status=1
+    fi
+fi
+
 if ((status == 0)); then
     echo "$program imports only system DLLs: ${imported[*]}"
+    echo "$program keeps ASLR and DEP on and loads its imports from the system folder only"
 fi
 exit $status

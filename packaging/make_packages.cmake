@@ -7,11 +7,13 @@ foreach(tool WIXL ZIP OBJDUMP STRINGS)
     endif()
 endforeach()
 
-# A release must run on a bare Windows: no compiler runtime DLLs.
+# A release must run on a bare Windows (no compiler runtime DLLs) and keep its PE header's
+# protections: ASLR, DEP, imports from the system folder only.
 execute_process(COMMAND ${PACKAGING_DIR}/check-imports.sh ${PROGRAM} ${OBJDUMP} ${STRINGS}
                 RESULT_VARIABLE imports_ok)
 if(NOT imports_ok EQUAL 0)
-    message(FATAL_ERROR "durud32.exe needs DLLs that Windows does not ship")
+    message(FATAL_ERROR "durud32.exe needs DLLs that Windows does not ship or lacks a"
+                        " protection in its PE header (see above)")
 endif()
 
 set(base durud32-${VERSION}-win64)

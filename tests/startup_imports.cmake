@@ -1,8 +1,9 @@
 cmake_minimum_required(VERSION 3.21)
 # Start-up loads what a bare dialog loads: the program imports, in its normal import table,
-# no library that the bare dialog with the same template does not import, except comctl32,
-# which that template's manifest (common controls 6) loads anyway. The file chooser's and
-# the help's libraries are loaded when first used.
+# no library that the bare dialog with the same template does not import. The common
+# controls (which that template's manifest loads anyway), the file chooser's and the help's
+# libraries are loaded when first used: comctl32 in particular only after the program has
+# set where libraries come from, since it loads the theme library by name as it starts.
 #   cmake -DOBJDUMP=... -DPROGRAM=durud32.exe -DREFERENCE=bare_main_template.exe -P this
 function(imported_libraries executable result)
     execute_process(COMMAND ${OBJDUMP} -p ${executable} OUTPUT_VARIABLE dump
@@ -37,13 +38,13 @@ message(STATUS "bare dialog imports: ${reference}")
 if(NOT reference)
     message(FATAL_ERROR "no imports read from ${REFERENCE}")
 endif()
-foreach(loaded_when_used comdlg32.dll shell32.dll)
+foreach(loaded_when_used comctl32.dll comdlg32.dll shell32.dll)
     if(loaded_when_used IN_LIST program)
         message(FATAL_ERROR "${loaded_when_used} is loaded at start-up: load it on first use")
     endif()
 endforeach()
 set(extra ${program})
-list(REMOVE_ITEM extra ${reference} comctl32.dll)
+list(REMOVE_ITEM extra ${reference})
 if(extra)
     message(FATAL_ERROR "imported at start-up, unlike the bare dialog: ${extra}")
 endif()

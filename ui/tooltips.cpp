@@ -1,6 +1,7 @@
 #include "ui/tooltips.h"
 
 #include "platform/wide_text.h"
+#include "ui/common_controls.h"
 
 #include <commctrl.h>
 
@@ -22,8 +23,7 @@ TOOLINFOW ToolFor(HWND dialog, HWND control) {
 void Tooltips::Activate() {
     if (tooltip_ || !dialog_)
         return;
-    INITCOMMONCONTROLSEX classes{sizeof(classes), ICC_BAR_CLASSES}; // registers the tooltip
-    InitCommonControlsEx(&classes);
+    RegisterCommonControlClasses(ICC_BAR_CLASSES); // registers the tooltip
     tooltip_ = CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr, WS_POPUP | TTS_ALWAYSTIP,
                                CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, dialog_,
                                nullptr, GetModuleHandleW(nullptr), nullptr);

@@ -2,38 +2,15 @@
 // registered browser, which here is the stand-in program.
 #include "resources/resource.h"
 #include "tests/e2e/e2e_fixture.h"
+#include "tests/e2e/stand_in_browser.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <shlobj.h>
 
 using namespace durud::e2e;
 
 namespace {
-
-// Hands the window a drop as the system's drop support does: a DROPFILES block, written into
-// the program's own memory, announced by WM_DROPFILES with its point in client coordinates.
-// The program releases the block with DragFinish.
-bool DropInto(const ShellProcess& shell, const std::wstring& path, POINT point) {
-    std::vector<unsigned char> block(sizeof(DROPFILES) + (path.size() + 2) * sizeof(wchar_t));
-    auto* header = reinterpret_cast<DROPFILES*>(block.data());
-    header->pFiles = sizeof(DROPFILES);
-    header->pt = point;
-    header->fNC = FALSE;
-    header->fWide = TRUE;
-    std::copy(path.begin(), path.end(), reinterpret_cast<wchar_t*>(header + 1));
-    HANDLE process = OpenProcess(PROCESS_VM_OPERATION | PROCESS_VM_WRITE, FALSE, shell.ProcessId());
-    if (!process)
-        return false;
-    void* remote =
-        VirtualAllocEx(process, nullptr, block.size(), MEM_COMMIT | MEM_RESERVE, PAGE_READWRITE);
-    const bool written =
-        remote && WriteProcessMemory(process, remote, block.data(), block.size(), nullptr);
-    CloseHandle(process);
-    return written &&
-           PostMessageW(shell.MainWindow(), WM_DROPFILES, reinterpret_cast<WPARAM>(remote), 0);
-}
 
 TEST_F(ShellEndToEnd, AFileDroppedOnTheWindowIsConvertedAsIfChosen) {
     fs::create_directories(root_ / "Texte");
@@ -43,7 +20,7 @@ TEST_F(ShellEndToEnd, AFileDroppedOnTheWindowIsConvertedAsIfChosen) {
     ShellProcess shell;
     StartShell(shell);
 
-    ASSERT_TRUE(DropInto(shell, source.wstring(), POINT{20, 150}));
+    ASSERT_TRUE(shell.DropFile(source.wstring(), POINT{20, 150}));
     // The drop is a posted message: wait until the window shows its result.
     for (int i = 0; i < 400 && shell.Text(IDC_SOURCE).empty(); ++i)
         Sleep(25);
@@ -60,34 +37,6 @@ TEST_F(ShellEndToEnd, AFileDroppedOnTheWindowIsConvertedAsIfChosen) {
                                           Path(source));
     EXPECT_TRUE(shell.Close());
 }
-
-// Makes the stand-in the registered browser for the test's duration, then puts the
-// registered command back. (Wine's classes root does not take a per-user override.)
-class StandInBrowser {
-  public:
-    explicit StandInBrowser(const fs::path& program) {
-        RegCreateKeyExW(HKEY_CLASSES_ROOT, L"http\\shell\\open\\command", 0, nullptr, 0,
-                        KEY_QUERY_VALUE | KEY_SET_VALUE, nullptr, &key_, nullptr);
-        wchar_t previous[1024] = L"";
-        DWORD size = sizeof(previous);
-        if (RegQueryValueExW(key_, nullptr, nullptr, nullptr, reinterpret_cast<BYTE*>(previous),
-                             &size) == ERROR_SUCCESS)
-            previous_ = previous;
-        Set(L"\"" + program.wstring() + L"\" \"%1\"");
-    }
-    ~StandInBrowser() {
-        Set(previous_);
-        RegCloseKey(key_);
-    }
-
-  private:
-    void Set(const std::wstring& command) {
-        RegSetValueExW(key_, nullptr, 0, REG_SZ, reinterpret_cast<const BYTE*>(command.c_str()),
-                       static_cast<DWORD>((command.size() + 1) * sizeof(wchar_t)));
-    }
-    HKEY key_ = nullptr;
-    std::wstring previous_;
-};
 
 // Presses a key on the keyboard, while `window` is in front.
 void PressKey(HWND window, WORD key) {

@@ -1,10 +1,13 @@
 #include "tests/e2e/shell_driver.h"
 
+#include <algorithm>
 #include <chrono>
 #include <fstream>
 #include <sstream>
 #include <thread>
 #include <vector>
+
+#include <shlobj.h>
 
 namespace durud::e2e {
 
@@ -173,6 +176,27 @@ void ShellProcess::Check(int id, bool checked) const {
 void ShellProcess::Click(int id) const {
     PostMessageW(window_, WM_COMMAND, MAKEWPARAM(id, BN_CLICKED),
                  reinterpret_cast<LPARAM>(GetDlgItem(window_, id)));
+}
+
+bool ShellProcess::DropFile(const std::wstring& path, POINT point) const {
+    // A DROPFILES block, written into the program's own memory and announced by
+    // WM_DROPFILES. The program releases the block with DragFinish.
+    std::vector<unsigned char> block(sizeof(DROPFILES) + (path.size() + 2) * sizeof(wchar_t));
+    auto* header = reinterpret_cast<DROPFILES*>(block.data());
+    header->pFiles = sizeof(DROPFILES);
+    header->pt = point;
+    header->fNC = FALSE;
+    header->fWide = TRUE;
+    std::copy(path.begin(), path.end(), reinterpret_cast<wchar_t*>(header + 1));
+    HANDLE process = OpenProcess(PROCESS_VM_OPERATION | PROCESS_VM_WRITE, FALSE, ProcessId());
+    if (!process)
+        return false;
+    void* remote =
+        VirtualAllocEx(process, nullptr, block.size(), MEM_COMMIT | MEM_RESERVE, PAGE_READWRITE);
+    const bool written =
+        remote && WriteProcessMemory(process, remote, block.data(), block.size(), nullptr);
+    CloseHandle(process);
+    return written && PostMessageW(window_, WM_DROPFILES, reinterpret_cast<WPARAM>(remote), 0);
 }
 
 HWND ShellProcess::WaitForPopup(int timeoutMs) const {

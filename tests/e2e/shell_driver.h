@@ -41,6 +41,9 @@ class ShellProcess {
     void Check(int id, bool checked) const;
     // Posts a click, as the button itself would send it; returns at once.
     void Click(int id) const;
+    // Drops the file on the window at `point` (client coordinates), as the system's drop
+    // support hands it over; returns once the drop is posted. False when it could not be.
+    bool DropFile(const std::wstring& path, POINT point) const;
 
     // The message box (or other popup) the main window is waiting on, or nullptr after
     // the timeout.

@@ -1,0 +1,17 @@
+#include "ui/common_controls.h"
+
+#include "ui/system_function.h"
+
+#include <commctrl.h>
+
+namespace durud::ui {
+
+bool RegisterCommonControlClasses(DWORD classes) {
+    std::string failure; // no message: without the classes the dialogs still work
+    auto* initCommonControlsEx = LoadSystemFunction<decltype(InitCommonControlsEx)>(
+        L"comctl32.dll", "InitCommonControlsEx", failure);
+    INITCOMMONCONTROLSEX controls{sizeof(controls), classes};
+    return initCommonControlsEx && initCommonControlsEx(&controls);
+}
+
+} // namespace durud::ui
