@@ -7,9 +7,9 @@ namespace durud {
 
 std::string ProgramOf(const ShellSettings& settings, ProgramButton button) {
     switch (button) {
-    case ProgramButton::SourceExec:
+    case ProgramButton::ExecSource:
         return settings.ConverterApp;
-    case ProgramButton::SourceEdit:
+    case ProgramButton::EditSource:
         return settings.SourceEdi;
     default:
         break;
@@ -18,17 +18,17 @@ std::string ProgramOf(const ShellSettings& settings, ProgramButton button) {
     if (!profile)
         return {};
     switch (button) {
-    case ProgramButton::DestinationExec:
+    case ProgramButton::ExecDestination:
         return profile->Dest.App;
-    case ProgramButton::DestinationEdit:
+    case ProgramButton::EditDestination:
         return profile->Dest.Edi;
-    case ProgramButton::ParameterExec:
+    case ProgramButton::ExecParameter:
         return profile->Param.App;
-    case ProgramButton::ParameterEdit:
+    case ProgramButton::EditParameter:
         return profile->Param.Edi;
-    case ProgramButton::ResultExec:
+    case ProgramButton::ExecResult:
         return profile->Final.App;
-    case ProgramButton::ResultEdit:
+    case ProgramButton::EditResult:
         return profile->Final.Edi;
     default:
         return {};

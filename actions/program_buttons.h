@@ -9,20 +9,20 @@
 namespace durud {
 
 enum class ProgramButton {
-    SourceExec, // the converter
-    SourceEdit, // the VEK editor
-    DestinationExec,
-    DestinationEdit,
-    ParameterExec,
-    ParameterEdit,
-    ResultExec,
-    ResultEdit,
+    ExecSource, // the converter
+    EditSource, // the VEK editor
+    ExecDestination,
+    EditDestination,
+    ExecParameter,
+    EditParameter,
+    ExecResult,
+    EditResult,
 };
 
 inline constexpr ProgramButton kProgramButtons[] = {
-    ProgramButton::SourceExec,      ProgramButton::SourceEdit,    ProgramButton::DestinationExec,
-    ProgramButton::DestinationEdit, ProgramButton::ParameterExec, ProgramButton::ParameterEdit,
-    ProgramButton::ResultExec,      ProgramButton::ResultEdit};
+    ProgramButton::ExecSource,      ProgramButton::EditSource,    ProgramButton::ExecDestination,
+    ProgramButton::EditDestination, ProgramButton::ExecParameter, ProgramButton::EditParameter,
+    ProgramButton::ExecResult,      ProgramButton::EditResult};
 
 // The program a button starts; empty while unset, and for a file line's button while no
 // format profile is selected.

@@ -82,14 +82,14 @@ struct ProgramButtonBinding {
     ProgramButton Button;
 };
 inline constexpr ProgramButtonBinding kProgramButtonBindings[] = {
-    {IDC_EXEC_SOURCE, ProgramButton::SourceExec},
-    {IDC_EDIT_SOURCE, ProgramButton::SourceEdit},
-    {IDC_EXEC_DEST, ProgramButton::DestinationExec},
-    {IDC_EDIT_DEST, ProgramButton::DestinationEdit},
-    {IDC_EXEC_PARAM, ProgramButton::ParameterExec},
-    {IDC_EDIT_PARAM, ProgramButton::ParameterEdit},
-    {IDC_EXEC_FINAL, ProgramButton::ResultExec},
-    {IDC_EDIT_FINAL, ProgramButton::ResultEdit},
+    {IDC_EXEC_SOURCE, ProgramButton::ExecSource},
+    {IDC_EDIT_SOURCE, ProgramButton::EditSource},
+    {IDC_EXEC_DEST, ProgramButton::ExecDestination},
+    {IDC_EDIT_DEST, ProgramButton::EditDestination},
+    {IDC_EXEC_PARAM, ProgramButton::ExecParameter},
+    {IDC_EDIT_PARAM, ProgramButton::EditParameter},
+    {IDC_EXEC_FINAL, ProgramButton::ExecResult},
+    {IDC_EDIT_FINAL, ProgramButton::EditResult},
 };
 static_assert(std::size(kProgramButtonBindings) == std::size(kProgramButtons));
 

@@ -26,17 +26,12 @@ class CShellDlg : public Dialog, private UserInteraction {
     CShellDlg();
     ~CShellDlg() override;
 
-    ShellSettings& Settings() { return settings_; }
-
     // Derive the file names from the source (or the chosen destination) and show them.
     void UpdateNamesFromSource();
     void UpdateNamesFromDestination();
     // Put the base names of the configured programs on the Exec and Edit buttons ("wählen…"
     // while unset), with their full paths in the tooltips.
     void UpdateProgramCaptions() override;
-
-    // The tooltip a control shows now.
-    std::string TooltipOf(int id) { return tooltips_.TextOf(Item(id)); }
 
   protected:
     // What a test replaces: the process command line (UTF-8, where the profile path and
@@ -52,6 +47,9 @@ class CShellDlg : public Dialog, private UserInteraction {
     // Writes the whole file; 0 on success, otherwise the system's error code.
     virtual unsigned long SaveProfileFile(const std::string& path, const std::string& bytes);
     bool OnCreate() override; // loads the settings
+
+    ShellSettings settings_;
+    Tooltips tooltips_;
 
   private:
     bool OnInitDialog() override;
@@ -101,12 +99,10 @@ class CShellDlg : public Dialog, private UserInteraction {
     void ShowFileFieldEnds();
     void PaintMinimisedIcon();
 
-    ShellSettings settings_;
     NameOrigin origin_; // the source the shown names were derived from
     ConverterRuns runs_;
     TaskbarProgress taskbar_;
     HICON icon_ = nullptr;
-    Tooltips tooltips_;
     bool loaded_ = false;     // nothing is saved over the profile file unless it was loaded
     ProfileDocument profile_; // the profile file as loaded, changed by saving
     std::string profileSavePath_;

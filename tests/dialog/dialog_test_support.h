@@ -63,6 +63,9 @@ class TestShellDlg : public ui::CShellDlg {
     int followed = 0;                                        // followed and not yet let go
 
     std::string Title() const { return ui::GetControlText(Handle()); }
+    ShellSettings& Settings() { return settings_; }
+    // The tooltip a control shows now.
+    std::string TooltipOf(int id) { return tooltips_.TextOf(Item(id)); }
 
     int ShowMessage(const std::string& text, UINT style) override {
         messages.push_back({text, style});
