@@ -134,7 +134,7 @@ void RunConverter(ShellSettings& settings, ConverterRuns& runs, UserInteraction&
             window.Ask(Text(TextId::CreateDestinationDirectory), PromptKind::ConfirmOkCancel);
         if (answer != PromptAnswer::Ok)
             return;
-        if (platform.MakeDirectory(directory) != 0) {
+        if (const std::optional<SystemFailure> failed = platform.MakeDirectory(directory)) {
             window.Ask(Text(TextId::DirectoryNotCreated), PromptKind::Error);
             return;
         }
@@ -154,11 +154,12 @@ void RunConverter(ShellSettings& settings, ConverterRuns& runs, UserInteraction&
                      RunClock::now()};
     FollowedStart start =
         platform.StartFollowed(command.Line, directory, window.RunEndReporter(runs.NextId()));
-    // A directory made for this run alone goes again when nothing was started in it.
-    if (IsStartError(start.Result) && created)
-        platform.RemoveEmptyDirectory(directory);
-    if (auto text = ExecErrorText(start.Result, settings.ConverterApp))
-        return warn(*text);
+    if (start.Failure) {
+        // A directory made for this run alone goes again when nothing was started in it.
+        if (created)
+            platform.RemoveEmptyDirectory(directory);
+        return warn(StartFailureText(*start.Failure, settings.ConverterApp));
+    }
     if (!start.Process)
         return; // started, but it cannot be followed: it runs on its own
     runs.Begin(std::move(record), std::move(start.Process));

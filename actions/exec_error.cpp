@@ -3,74 +3,96 @@
 #include "core/paths.h"
 #include "core/texts.h"
 
+#include <optional>
+
 namespace durud {
+
+namespace {
+
+// The start codes a failure is shown with: the numbers of the 16-bit start call, where
+// every code up to this one means a failure.
+constexpr std::uint32_t kHighestStartCode = 31;
+
+std::uint32_t ShownStartCode(const StartFailure& failure) {
+    switch (failure.Reason) {
+    case StartFailureReason::OutOfResources:
+        return 0;
+    case StartFailureReason::ProgramNotFound:
+        return 2;
+    case StartFailureReason::FolderNotFound:
+        return 3;
+    case StartFailureReason::NotAProgram:
+        return 11;
+    case StartFailureReason::CommandLineTooLong:
+        return kHighestStartCode;
+    case StartFailureReason::Other:
+        break;
+    }
+    // Smaller codes keep their number; anything else must still read as a failure.
+    if (failure.SystemCode >= 1 && failure.SystemCode <= kHighestStartCode)
+        return failure.SystemCode;
+    return kHighestStartCode;
+}
+
+std::optional<TextId> Explanation(const StartFailure& failure) {
+    switch (ShownStartCode(failure)) {
+    case 0:
+        return TextId::StartErrorOutOfMemory;
+    case 2:
+        return TextId::StartErrorFileNotFound;
+    case 3:
+        return TextId::StartErrorPathNotFound;
+    case 11:
+        return TextId::StartErrorBadFormat;
+    default:
+        return std::nullopt;
+    }
+}
+
+} // namespace
 
 bool IsCommandLineTooLong(const std::string& commandLine) {
     return Utf16Length(commandLine) >= kMaxCommandLine;
 }
 
 std::string CommandLineTooLongText() {
-    // The code the platform's own refusal (ERROR_FILENAME_EXCED_RANGE) is reported with.
-    return FormatText(TextId::StartErrorHeading, {"31"}) + "\n" + Text(TextId::CommandLineTooLong);
+    return StartFailureText(StartFailure{StartFailureReason::CommandLineTooLong}) + "\n" +
+           Text(TextId::CommandLineTooLong);
 }
 
-bool IsStartError(unsigned startResult) {
-    return startResult <= 31;
+StartFailure StartFailureFromSystemError(std::uint32_t systemError) {
+    const auto reason = [systemError] {
+        switch (systemError) {
+        case 2: // ERROR_FILE_NOT_FOUND
+            return StartFailureReason::ProgramNotFound;
+        case 3: // ERROR_PATH_NOT_FOUND
+            return StartFailureReason::FolderNotFound;
+        case 11:  // ERROR_BAD_FORMAT
+        case 193: // ERROR_BAD_EXE_FORMAT
+        case 216: // ERROR_EXE_MACHINE_TYPE_MISMATCH
+            return StartFailureReason::NotAProgram;
+        case 8:  // ERROR_NOT_ENOUGH_MEMORY
+        case 14: // ERROR_OUTOFMEMORY
+            return StartFailureReason::OutOfResources;
+        case 206: // ERROR_FILENAME_EXCED_RANGE
+            return StartFailureReason::CommandLineTooLong;
+        default:
+            return StartFailureReason::Other;
+        }
+    };
+    return StartFailure{reason(), systemError};
 }
 
-std::optional<std::string> ExecErrorText(unsigned startResult) {
-    if (!IsStartError(startResult))
-        return std::nullopt;
-    std::string text = FormatText(TextId::StartErrorHeading, {std::to_string(startResult)});
-    std::optional<TextId> explanation;
-    switch (startResult) {
-    case 0:
-        explanation = TextId::StartErrorOutOfMemory;
-        break;
-    case 2:
-        explanation = TextId::StartErrorFileNotFound;
-        break;
-    case 3:
-        explanation = TextId::StartErrorPathNotFound;
-        break;
-    case 11:
-        explanation = TextId::StartErrorBadFormat;
-        break;
-    default:
-        break;
-    }
-    if (explanation)
+std::string StartFailureText(const StartFailure& failure) {
+    std::string text =
+        FormatText(TextId::StartErrorHeading, {std::to_string(ShownStartCode(failure))});
+    if (const std::optional<TextId> explanation = Explanation(failure))
         text += "\n" + Text(*explanation);
     return text;
 }
 
-std::optional<std::string> ExecErrorText(unsigned startResult, const std::string& program) {
-    std::optional<std::string> text = ExecErrorText(startResult);
-    if (text)
-        *text += "\n\n" + FormatText(TextId::StartErrorRemedy, {program});
-    return text;
-}
-
-unsigned StartResultFromWin32Error(unsigned long win32Error) {
-    switch (win32Error) {
-    case 2: // ERROR_FILE_NOT_FOUND
-        return 2;
-    case 3: // ERROR_PATH_NOT_FOUND
-        return 3;
-    case 11:  // ERROR_BAD_FORMAT
-    case 193: // ERROR_BAD_EXE_FORMAT
-    case 216: // ERROR_EXE_MACHINE_TYPE_MISMATCH
-        return 11;
-    case 8:  // ERROR_NOT_ENOUGH_MEMORY
-    case 14: // ERROR_OUTOFMEMORY
-        return 0;
-    default:
-        break;
-    }
-    // Smaller codes keep their number; anything else must still read as a failure.
-    if (win32Error >= 1 && win32Error <= 31)
-        return static_cast<unsigned>(win32Error);
-    return 31;
+std::string StartFailureText(const StartFailure& failure, const std::string& program) {
+    return StartFailureText(failure) + "\n\n" + FormatText(TextId::StartErrorRemedy, {program});
 }
 
 } // namespace durud

@@ -77,10 +77,9 @@ void StartProgramOn(const std::string& program, const std::string& argument,
         window.Ask(BatchArgumentUnsafeText(*command.Unsafe), PromptKind::Warning);
         return;
     }
-    const unsigned result = platform.LaunchProgram(command.Line, WorkingDirectoryFor(file));
     // A program that did not start is named, with the way to choose another.
-    if (auto text = ExecErrorText(result, program))
-        window.Ask(*text, PromptKind::Warning);
+    if (const auto failure = platform.LaunchProgram(command.Line, WorkingDirectoryFor(file)))
+        window.Ask(StartFailureText(*failure, program), PromptKind::Warning);
 }
 
 void OpenWithProgram(const ProgramFileAction& action, ShellSettings& settings,

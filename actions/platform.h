@@ -1,7 +1,12 @@
 // What the actions need of the platform: files, directories and starting programs.
+//
+// One convention for every call: a query returns its answer, in a std::optional when there
+// may be none; an action that can fail returns a std::optional of its failure, empty when
+// it did what was asked.
 #pragma once
 
 #include "actions/file_identity.h"
+#include "actions/start_failure.h"
 
 #include <cstdint>
 #include <functional>
@@ -27,8 +32,14 @@ class FollowedProcess {
 };
 
 struct FollowedStart {
-    unsigned Result = 0;                      // the start result (exec_error.h)
+    std::optional<StartFailure> Failure;      // empty: the program started
     std::unique_ptr<FollowedProcess> Process; // none when the start failed or cannot be followed
+};
+
+// Why a file or directory change failed: the system's own error code.
+struct SystemFailure {
+    std::uint32_t Code = 0;
+    bool operator==(const SystemFailure&) const = default;
 };
 
 class Platform {
@@ -38,10 +49,11 @@ class Platform {
     virtual bool FileExists(const std::string& path) = 0;
     // True for an existing directory.
     virtual bool DirectoryExists(const std::string& path) = 0;
-    // Creates a directory, one level; 0 on success.
-    virtual int MakeDirectory(const std::string& directory) = 0;
-    // Removes a directory again when it is empty; 0 on success.
-    virtual int RemoveEmptyDirectory(const std::string& directory) = 0;
+    // Creates a directory, one level.
+    [[nodiscard]] virtual std::optional<SystemFailure>
+    MakeDirectory(const std::string& directory) = 0;
+    // Removes a directory again when it is empty. A clean-up: callers may ignore a failure.
+    virtual std::optional<SystemFailure> RemoveEmptyDirectory(const std::string& directory) = 0;
     // The folder the program was started in: relative paths given to it mean this folder.
     virtual std::string StartFolder() = 0;
     // The absolute path the platform makes of `path` (GetFullPathNameW): relative to the
@@ -50,14 +62,14 @@ class Platform {
     // Volume and index of an existing file; nothing when it is missing.
     virtual std::optional<FileIdentity> IdentityOf(const std::string& path) = 0;
     // Starts a command line as an independent process in `directory` (the shell's own
-    // working directory when empty); the start result (exec_error.h).
-    virtual unsigned LaunchProgram(const std::string& commandLine,
-                                   const std::string& directory) = 0;
+    // working directory when empty).
+    [[nodiscard]] virtual std::optional<StartFailure>
+    LaunchProgram(const std::string& commandLine, const std::string& directory) = 0;
     // Starts a command line exactly as LaunchProgram does and follows the process: `onEnd`
     // is called once, on another thread, with its exit code, unless following stopped first.
-    virtual FollowedStart StartFollowed(const std::string& commandLine,
-                                        const std::string& directory,
-                                        std::function<void(std::uint32_t exitCode)> onEnd) = 0;
+    [[nodiscard]] virtual FollowedStart
+    StartFollowed(const std::string& commandLine, const std::string& directory,
+                  std::function<void(std::uint32_t exitCode)> onEnd) = 0;
     // The file's last write and size; nothing when it is missing or a directory.
     virtual std::optional<FileState> StateOf(const std::string& path) = 0;
 };

@@ -1,7 +1,12 @@
+// Win32Platform's files and directories (its process starts: process_start_win32.cpp).
 #include "actions/system_platform_win32.h"
 
-#include "actions/file_system.h"
-#include "actions/launcher.h"
+#include "platform/system_paths_win32.h"
+#include "platform/unique_handle_win32.h"
+#include "platform/wide_text.h"
+
+#include <cstdio>
+#include <windows.h>
 
 namespace durud {
 
@@ -9,24 +14,36 @@ namespace {
 
 // Read before anything runs: the shell never changes its working directory, but a library
 // might, and a relative path must keep meaning the folder the program was started in.
-const std::string kStartFolder = fs::CurrentDirectory();
+const std::string kStartFolder = FromWide(CurrentDirectory());
+
+std::optional<SystemFailure> LastErrorUnless(BOOL done) {
+    if (done)
+        return std::nullopt;
+    return SystemFailure{GetLastError()};
+}
 
 } // namespace
 
 bool Win32Platform::FileExists(const std::string& path) {
-    return fs::CanOpenForReading(path);
+    // The wide C-runtime call keeps characters outside the ANSI code page.
+    std::FILE* file = _wfopen(ToWide(path).c_str(), L"rb");
+    if (file == nullptr)
+        return false;
+    std::fclose(file);
+    return true;
 }
 
 bool Win32Platform::DirectoryExists(const std::string& path) {
-    return fs::IsDirectory(path);
+    const DWORD attributes = GetFileAttributesW(ToWide(path).c_str());
+    return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY);
 }
 
-int Win32Platform::MakeDirectory(const std::string& directory) {
-    return fs::CreateOneDirectory(directory);
+std::optional<SystemFailure> Win32Platform::MakeDirectory(const std::string& directory) {
+    return LastErrorUnless(CreateDirectoryW(ToWide(directory).c_str(), nullptr));
 }
 
-int Win32Platform::RemoveEmptyDirectory(const std::string& directory) {
-    return fs::RemoveOneDirectory(directory);
+std::optional<SystemFailure> Win32Platform::RemoveEmptyDirectory(const std::string& directory) {
+    return LastErrorUnless(RemoveDirectoryW(ToWide(directory).c_str()));
 }
 
 std::string Win32Platform::StartFolder() {
@@ -34,26 +51,34 @@ std::string Win32Platform::StartFolder() {
 }
 
 std::string Win32Platform::FullPath(const std::string& path) {
-    return fs::FullPath(path);
+    const std::optional<std::wstring> full = FullPathName(ToWide(path));
+    return full ? FromWide(*full) : path;
 }
 
 std::optional<FileIdentity> Win32Platform::IdentityOf(const std::string& path) {
-    return fs::IdentityOf(path);
-}
-
-unsigned Win32Platform::LaunchProgram(const std::string& commandLine,
-                                      const std::string& directory) {
-    return durud::LaunchProgram(commandLine, directory);
-}
-
-FollowedStart Win32Platform::StartFollowed(const std::string& commandLine,
-                                           const std::string& directory,
-                                           std::function<void(std::uint32_t exitCode)> onEnd) {
-    return LaunchFollowed(commandLine, directory, std::move(onEnd));
+    // No access rights are needed to read the identity; directories need the backup flag.
+    const UniqueHandle file(
+        CreateFileW(ToWide(path).c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                    nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr));
+    BY_HANDLE_FILE_INFORMATION info{};
+    if (!file || !GetFileInformationByHandle(file.Get(), &info))
+        return std::nullopt;
+    return FileIdentity{info.dwVolumeSerialNumber,
+                        (static_cast<std::uint64_t>(info.nFileIndexHigh) << 32) |
+                            info.nFileIndexLow};
 }
 
 std::optional<FileState> Win32Platform::StateOf(const std::string& path) {
-    return fs::StateOf(path);
+    WIN32_FILE_ATTRIBUTE_DATA data{};
+    if (!GetFileAttributesExW(ToWide(path).c_str(), GetFileExInfoStandard, &data) ||
+        (data.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY))
+        return std::nullopt;
+    const auto join = [](DWORD high, DWORD low) {
+        return (static_cast<std::uint64_t>(high) << 32) | low;
+    };
+    return FileState{static_cast<std::int64_t>(join(data.ftLastWriteTime.dwHighDateTime,
+                                                    data.ftLastWriteTime.dwLowDateTime)),
+                     join(data.nFileSizeHigh, data.nFileSizeLow)};
 }
 
 Platform& SystemPlatform() {

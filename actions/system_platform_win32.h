@@ -1,4 +1,5 @@
-// The real platform under Windows: files, directories and process starts.
+// The real platform under Windows: files, directories and process starts, each a direct
+// system call.
 #pragma once
 
 #include "actions/platform.h"
@@ -9,12 +10,13 @@ class Win32Platform : public Platform {
   public:
     bool FileExists(const std::string& path) override;
     bool DirectoryExists(const std::string& path) override;
-    int MakeDirectory(const std::string& directory) override;
-    int RemoveEmptyDirectory(const std::string& directory) override;
+    std::optional<SystemFailure> MakeDirectory(const std::string& directory) override;
+    std::optional<SystemFailure> RemoveEmptyDirectory(const std::string& directory) override;
     std::string StartFolder() override;
     std::string FullPath(const std::string& path) override;
     std::optional<FileIdentity> IdentityOf(const std::string& path) override;
-    unsigned LaunchProgram(const std::string& commandLine, const std::string& directory) override;
+    std::optional<StartFailure> LaunchProgram(const std::string& commandLine,
+                                              const std::string& directory) override;
     FollowedStart StartFollowed(const std::string& commandLine, const std::string& directory,
                                 std::function<void(std::uint32_t exitCode)> onEnd) override;
     std::optional<FileState> StateOf(const std::string& path) override;

@@ -30,6 +30,7 @@
 #include <psapi.h> // needs windows.h first
 
 #include "resources/resource.h"
+#include "tests/support/window_search.h"
 
 namespace {
 
@@ -42,22 +43,6 @@ double MsSince(Clock::time_point begin) {
 // The converter stand-in (converter_clock.cpp) runs until told to stop.
 constexpr wchar_t kConverterStopEvent[] = L"DurudBenchConverterStop";
 constexpr wchar_t kConverterRunningEvent[] = L"DurudBenchConverterRunning";
-
-struct Search {
-    DWORD processId;
-    HWND found;
-};
-
-BOOL CALLBACK FindShownWindow(HWND window, LPARAM param) {
-    auto* search = reinterpret_cast<Search*>(param);
-    DWORD owner = 0;
-    GetWindowThreadProcessId(window, &owner);
-    if (owner == search->processId && IsWindowVisible(window) && !GetWindow(window, GW_OWNER)) {
-        search->found = window;
-        return FALSE;
-    }
-    return TRUE;
-}
 
 BOOL CALLBACK FindUnpainted(HWND window, LPARAM param) {
     if (IsWindowVisible(window) && GetUpdateRect(window, nullptr, FALSE)) {
@@ -132,10 +117,11 @@ void StartAndWaitReady(const std::wstring& program, const std::wstring& argument
         Fail("the program did not start");
     const auto deadline = run.begin + std::chrono::seconds(30);
     while (!run.window) {
-        Search search{run.process.dwProcessId, nullptr};
-        EnumWindows(FindShownWindow, reinterpret_cast<LPARAM>(&search));
-        if (search.found) {
-            run.window = search.found;
+        // The program's own window, not one it owns (a message box).
+        const HWND found = durud::test::FindVisibleWindowOf(
+            run.process.dwProcessId, [](HWND window) { return !GetWindow(window, GW_OWNER); });
+        if (found) {
+            run.window = found;
             run.shownMs = MsSince(run.begin);
             break;
         }

@@ -4,14 +4,28 @@
 
 namespace durud {
 
-std::wstring ToWide(std::string_view utf8) {
-    if (utf8.empty())
+namespace {
+
+// The one place text of a code page becomes UTF-16: the first call measures, the second
+// converts.
+std::wstring WideFromCodePage(UINT codePage, std::string_view bytes) {
+    if (bytes.empty())
         return {};
-    const int size = static_cast<int>(utf8.size());
-    const int length = MultiByteToWideChar(CP_UTF8, 0, utf8.data(), size, nullptr, 0);
+    const int size = static_cast<int>(bytes.size());
+    const int length = MultiByteToWideChar(codePage, 0, bytes.data(), size, nullptr, 0);
     std::wstring wide(static_cast<size_t>(length), L'\0');
-    MultiByteToWideChar(CP_UTF8, 0, utf8.data(), size, wide.data(), length);
+    MultiByteToWideChar(codePage, 0, bytes.data(), size, wide.data(), length);
     return wide;
+}
+
+} // namespace
+
+std::wstring ToWide(std::string_view utf8) {
+    return WideFromCodePage(CP_UTF8, utf8);
+}
+
+std::wstring WideFromAnsiCodePage(std::string_view bytes) {
+    return WideFromCodePage(CP_ACP, bytes);
 }
 
 std::string FromWide(std::wstring_view utf16) {

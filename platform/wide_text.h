@@ -8,5 +8,7 @@ namespace durud {
 
 std::wstring ToWide(std::string_view utf8);
 std::string FromWide(std::wstring_view utf16);
+// Bytes in the system's ANSI code page, as UTF-16.
+std::wstring WideFromAnsiCodePage(std::string_view bytes);
 
 } // namespace durud

@@ -1,6 +1,7 @@
 #include "settings/profile_file_win32.h"
 
 #include "platform/module_path.h"
+#include "platform/system_paths_win32.h"
 #include "platform/wide_text.h"
 
 #include <windows.h>
@@ -12,12 +13,7 @@ namespace durud {
 namespace {
 
 std::u16string DecodeAnsiCodePage(std::string_view bytes) {
-    if (bytes.empty())
-        return {};
-    const int size = static_cast<int>(bytes.size());
-    const int length = MultiByteToWideChar(CP_ACP, 0, bytes.data(), size, nullptr, 0);
-    std::wstring text(static_cast<size_t>(length), L'\0');
-    MultiByteToWideChar(CP_ACP, 0, bytes.data(), size, text.data(), length);
+    const std::wstring text = WideFromAnsiCodePage(bytes);
     return std::u16string(text.begin(), text.end());
 }
 
@@ -109,15 +105,8 @@ std::string AnchorProfilePath(const std::string& path) {
     const std::wstring wide = ToWide(path);
     if (wide.find_first_of(L"\\/:") == std::wstring::npos)
         return path;
-    const DWORD size = GetFullPathNameW(wide.c_str(), 0, nullptr, nullptr);
-    if (size == 0)
-        return path;
-    std::wstring full(size, L'\0');
-    const DWORD length = GetFullPathNameW(wide.c_str(), size, full.data(), nullptr);
-    if (length == 0 || length >= size)
-        return path;
-    full.resize(length);
-    return FromWide(full);
+    const std::optional<std::wstring> full = FullPathName(wide);
+    return full ? FromWide(*full) : path;
 }
 
 std::string ResolveBareProfileName(const std::string& path) {

@@ -7,9 +7,9 @@
 namespace durud::ui {
 
 bool RegisterCommonControlClasses(DWORD classes) {
-    std::string failure; // no message: without the classes the dialogs still work
-    auto* initCommonControlsEx = LoadSystemFunction<decltype(InitCommonControlsEx)>(
-        L"comctl32.dll", "InitCommonControlsEx", failure);
+    // No message: without the classes the dialogs still work.
+    auto* initCommonControlsEx =
+        LoadSystemFunction<decltype(InitCommonControlsEx)>(L"comctl32.dll", "InitCommonControlsEx");
     INITCOMMONCONTROLSEX controls{sizeof(controls), classes};
     return initCommonControlsEx && initCommonControlsEx(&controls);
 }

@@ -5,17 +5,22 @@
 
 namespace durud::ui {
 
-bool ReadDrop(HDROP handle, Drop& drop, std::string& failure) {
+std::string DropUnreadableText() {
+    return MissingSystemFunctionText(L"shell32.dll",
+                                     {"DragQueryFileW", "DragQueryPoint", "DragFinish"});
+}
+
+std::optional<Drop> ReadDrop(HDROP handle) {
     const auto queryFile =
-        LoadSystemFunction<decltype(DragQueryFileW)>(L"shell32.dll", "DragQueryFileW", failure);
+        LoadSystemFunction<decltype(DragQueryFileW)>(L"shell32.dll", "DragQueryFileW");
     const auto queryPoint =
-        LoadSystemFunction<decltype(DragQueryPoint)>(L"shell32.dll", "DragQueryPoint", failure);
-    const auto finish =
-        LoadSystemFunction<decltype(DragFinish)>(L"shell32.dll", "DragFinish", failure);
+        LoadSystemFunction<decltype(DragQueryPoint)>(L"shell32.dll", "DragQueryPoint");
+    const auto finish = LoadSystemFunction<decltype(DragFinish)>(L"shell32.dll", "DragFinish");
     if (!queryFile || !queryPoint || !finish) {
         GlobalFree(handle); // what DragFinish would do
-        return false;
+        return std::nullopt;
     }
+    Drop drop;
     queryPoint(handle, &drop.Point);
     const UINT count = queryFile(handle, 0xFFFFFFFF, nullptr, 0);
     for (UINT index = 0; index < count; ++index) {
@@ -27,7 +32,7 @@ bool ReadDrop(HDROP handle, Drop& drop, std::string& failure) {
         drop.Items.push_back({FromWide(path), folder});
     }
     finish(handle);
-    return true;
+    return drop;
 }
 
 } // namespace durud::ui

@@ -4,6 +4,7 @@
 
 #include "actions/file_drop.h"
 
+#include <optional>
 #include <string>
 #include <vector>
 #include <windows.h>
@@ -17,8 +18,11 @@ struct Drop {
     POINT Point{}; // in the client area of the window it was dropped on
 };
 
-// Reads the drop and releases it. False, with the reason in `failure`, when shell32 cannot
-// be used; the drop is released then too.
-bool ReadDrop(HDROP handle, Drop& drop, std::string& failure);
+// Reads the drop and releases it. Nothing when shell32 cannot be used; the drop is
+// released then too.
+std::optional<Drop> ReadDrop(HDROP handle);
+
+// What the user is told when ReadDrop read nothing: what is missing.
+std::string DropUnreadableText();
 
 } // namespace durud::ui

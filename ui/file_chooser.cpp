@@ -18,19 +18,19 @@ std::wstring FilterList(TextId filter) {
     return list; // the string's own terminator is the closing second NUL
 }
 
+std::string OpenDialogUnavailableText() {
+    return MissingSystemFunctionText(L"comdlg32.dll", {"GetOpenFileNameW", "CommDlgExtendedError"});
+}
+
 ChooseResult ShowOpenDialog(HWND owner, std::string& path, const std::string& title,
                             const std::wstring& filter, const std::string& defaultExtension,
-                            ChooseWhat what, std::string* unavailable) {
-    std::string failure;
-    auto* getOpenFileName = LoadSystemFunction<decltype(GetOpenFileNameW)>(
-        L"comdlg32.dll", "GetOpenFileNameW", failure);
-    auto* extendedError = LoadSystemFunction<decltype(CommDlgExtendedError)>(
-        L"comdlg32.dll", "CommDlgExtendedError", failure);
-    if (!getOpenFileName || !extendedError) {
-        if (unavailable)
-            *unavailable = failure;
+                            ChooseWhat what) {
+    auto* getOpenFileName =
+        LoadSystemFunction<decltype(GetOpenFileNameW)>(L"comdlg32.dll", "GetOpenFileNameW");
+    auto* extendedError =
+        LoadSystemFunction<decltype(CommDlgExtendedError)>(L"comdlg32.dll", "CommDlgExtendedError");
+    if (!getOpenFileName || !extendedError)
         return ChooseResult::Unavailable;
-    }
 
     // The previous value only chooses the starting folder: its drive and directory, an
     // empty text for a bare name, and no folder at all for an empty value.

@@ -19,11 +19,12 @@ enum class ChooseResult { Chosen, Cancelled, Failed, Unavailable };
 enum class ChooseWhat { ExistingFile, NewOrExistingFile };
 
 // `path` holds the current value, which only steers the starting directory; on Chosen it
-// holds the chosen file's full path. On Unavailable, `unavailable` (when given) receives
-// the text that says what is missing.
+// holds the chosen file's full path.
 ChooseResult ShowOpenDialog(HWND owner, std::string& path, const std::string& title,
                             const std::wstring& filter, const std::string& defaultExtension,
-                            ChooseWhat what = ChooseWhat::ExistingFile,
-                            std::string* unavailable = nullptr);
+                            ChooseWhat what = ChooseWhat::ExistingFile);
+
+// What the user is told when ShowOpenDialog answered Unavailable: what is missing.
+std::string OpenDialogUnavailableText();
 
 } // namespace durud::ui

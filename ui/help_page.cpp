@@ -1,7 +1,6 @@
 #include "ui/help_page.h"
 
-#include "actions/exec_error.h"
-#include "actions/launcher.h"
+#include "actions/platform.h"
 #include "core/texts.h"
 #include "platform/module_path.h"
 #include "platform/wide_text.h"
@@ -19,16 +18,15 @@ namespace {
 // URL on its own command line, keeps it. So the browser is started directly.
 bool StartBrowser(const std::wstring& url) {
     const std::wstring command = BrowserCommandFor(url);
-    return !command.empty() && !IsStartError(LaunchProgram(FromWide(command)));
+    return !command.empty() && !SystemPlatform().LaunchProgram(FromWide(command), {});
 }
 
 } // namespace
 
 std::wstring BrowserCommandFor(const std::wstring& url) {
     // shlwapi, like shell32, is loaded on first use only.
-    std::string failure;
-    auto* assocQueryString = LoadSystemFunction<decltype(AssocQueryStringW)>(
-        L"shlwapi.dll", "AssocQueryStringW", failure);
+    auto* assocQueryString =
+        LoadSystemFunction<decltype(AssocQueryStringW)>(L"shlwapi.dll", "AssocQueryStringW");
     wchar_t command[2048] = L"";
     DWORD length = std::size(command);
     if (!assocQueryString || FAILED(assocQueryString(ASSOCF_NOTRUNCATE, ASSOCSTR_COMMAND, L"http",
@@ -46,9 +44,8 @@ std::wstring BrowserCommandFor(const std::wstring& url) {
 }
 
 std::wstring HelpPageUrl(const std::wstring& page, const std::string& anchor) {
-    std::string failure;
-    auto* urlFromPath = LoadSystemFunction<decltype(UrlCreateFromPathW)>(
-        L"shlwapi.dll", "UrlCreateFromPathW", failure);
+    auto* urlFromPath =
+        LoadSystemFunction<decltype(UrlCreateFromPathW)>(L"shlwapi.dll", "UrlCreateFromPathW");
     wchar_t url[2084] = L""; // the longest address the shell handles
     DWORD length = std::size(url);
     std::wstring address;
@@ -65,11 +62,11 @@ std::wstring HelpPageUrl(const std::wstring& page, const std::string& anchor) {
 
 void OpenHelpPage(Dialog& owner, const std::string& anchor) {
     // The help is an HTML page beside the program, shown by the default browser.
-    std::string failure;
     auto* shellExecute =
-        LoadSystemFunction<decltype(ShellExecuteW)>(L"shell32.dll", "ShellExecuteW", failure);
+        LoadSystemFunction<decltype(ShellExecuteW)>(L"shell32.dll", "ShellExecuteW");
     if (!shellExecute) {
-        owner.ShowMessage(failure, MB_OK | MB_ICONSTOP);
+        owner.ShowMessage(MissingSystemFunctionText(L"shell32.dll", {"ShellExecuteW"}),
+                          MB_OK | MB_ICONSTOP);
         return;
     }
     const std::wstring page = ModuleDirectory() + L"durud32.html";

@@ -386,15 +386,14 @@ void CShellDlg::OnFormatChanged() {
 
 bool CShellDlg::ChooseFile(std::string& path, const std::string& title, const std::wstring& filter,
                            const std::string& defaultExtension, ChooseWhat what) {
-    std::string unavailable;
-    switch (ShowOpenDialog(Handle(), path, title, filter, defaultExtension, what, &unavailable)) {
+    switch (ShowOpenDialog(Handle(), path, title, filter, defaultExtension, what)) {
     case ChooseResult::Chosen:
         return true;
     case ChooseResult::Failed:
         ShowMessage(Text(TextId::ChooserFailed), MB_OK | MB_ICONSTOP);
         return false;
     case ChooseResult::Unavailable:
-        ShowMessage(unavailable, MB_OK | MB_ICONSTOP);
+        ShowMessage(OpenDialogUnavailableText(), MB_OK | MB_ICONSTOP);
         return false;
     case ChooseResult::Cancelled:
         break;
@@ -434,16 +433,15 @@ void CShellDlg::AcceptPath(std::string& field, const std::string& path,
 }
 
 void CShellDlg::OnDropFiles(HDROP handle) {
-    Drop drop;
-    std::string failure;
-    if (!ReadDrop(handle, drop, failure)) {
-        ShowMessage(failure, MB_OK | MB_ICONSTOP);
+    const std::optional<Drop> drop = ReadDrop(handle);
+    if (!drop) {
+        ShowMessage(DropUnreadableText(), MB_OK | MB_ICONSTOP);
         return;
     }
-    const HWND target = ChildWindowFromPointEx(Handle(), drop.Point, CWP_SKIPINVISIBLE);
+    const HWND target = ChildWindowFromPointEx(Handle(), drop->Point, CWP_SKIPINVISIBLE);
     const DropPlace place =
         target == Item(IDC_DESTINATION) ? DropPlace::DestinationField : DropPlace::Window;
-    const DropDecision decision = DecideDrop(drop.Items, place);
+    const DropDecision decision = DecideDrop(drop->Items, place);
 
     UpdateData(true); // what the user set elsewhere stays, as with the browse buttons
     switch (decision.Action) {

@@ -5,20 +5,32 @@
 
 namespace durud::ui {
 
-FARPROC LoadSystemFunction(const wchar_t* library, const char* function, std::string& failure) {
+namespace {
+
+HMODULE LoadSystemLibrary(const wchar_t* library) {
     // Only the system folder: a library of the same name beside the program or in the
     // current directory is never picked up.
     HMODULE module = GetModuleHandleW(library);
+    return module ? module : LoadLibraryExW(library, nullptr, LOAD_LIBRARY_SEARCH_SYSTEM32);
+}
+
+} // namespace
+
+FARPROC LoadSystemFunction(const wchar_t* library, const char* function) {
+    const HMODULE module = LoadSystemLibrary(library);
+    return module ? GetProcAddress(module, function) : nullptr;
+}
+
+std::string MissingSystemFunctionText(const wchar_t* library,
+                                      std::initializer_list<const char*> functions) {
+    const HMODULE module = LoadSystemLibrary(library);
     if (!module)
-        module = LoadLibraryExW(library, nullptr, LOAD_LIBRARY_SEARCH_SYSTEM32);
-    if (!module) {
-        failure = FormatText(TextId::SystemLibraryNotLoaded, {FromWide(library)});
-        return nullptr;
+        return FormatText(TextId::SystemLibraryNotLoaded, {FromWide(library)});
+    for (const char* function : functions) {
+        if (!GetProcAddress(module, function))
+            return FormatText(TextId::SystemFunctionNotLoaded, {function, FromWide(library)});
     }
-    FARPROC address = GetProcAddress(module, function);
-    if (!address)
-        failure = FormatText(TextId::SystemFunctionNotLoaded, {function, FromWide(library)});
-    return address;
+    return {};
 }
 
 } // namespace durud::ui

@@ -7,9 +7,10 @@
 
 namespace durud::ui {
 
+TaskbarProgress::TaskbarProgress() = default;
+
 TaskbarProgress::~TaskbarProgress() {
-    if (taskbar_)
-        taskbar_->Release();
+    taskbar_.Reset(); // before COM ends
     if (comStarted_)
         uninitialize_();
 }
@@ -20,23 +21,21 @@ void TaskbarProgress::Show(HWND window, bool busy) {
         return; // nothing was shown yet
     if (!tried_) {
         tried_ = true;
-        std::string failure; // a taskbar without progress is no failure to report
+        // A taskbar without progress is no failure to report.
         const auto initialize =
-            LoadSystemFunction<decltype(CoInitializeEx)>(L"ole32.dll", "CoInitializeEx", failure);
-        const auto create = LoadSystemFunction<decltype(CoCreateInstance)>(
-            L"ole32.dll", "CoCreateInstance", failure);
+            LoadSystemFunction<decltype(CoInitializeEx)>(L"ole32.dll", "CoInitializeEx");
+        const auto create =
+            LoadSystemFunction<decltype(CoCreateInstance)>(L"ole32.dll", "CoCreateInstance");
         uninitialize_ =
-            LoadSystemFunction<decltype(CoUninitialize)>(L"ole32.dll", "CoUninitialize", failure);
+            LoadSystemFunction<decltype(CoUninitialize)>(L"ole32.dll", "CoUninitialize");
         if (!initialize || !create || !uninitialize_)
             return;
         comStarted_ = SUCCEEDED(initialize(nullptr, COINIT_APARTMENTTHREADED));
         if (comStarted_ &&
             SUCCEEDED(create(CLSID_TaskbarList, nullptr, CLSCTX_INPROC_SERVER, IID_ITaskbarList3,
-                             reinterpret_cast<void**>(&taskbar_))) &&
-            FAILED(taskbar_->HrInit())) {
-            taskbar_->Release();
-            taskbar_ = nullptr;
-        }
+                             taskbar_.ReceiveVoid())) &&
+            FAILED(taskbar_->HrInit()))
+            taskbar_.Reset();
     }
     if (taskbar_)
         taskbar_->SetProgressState(window, busy ? TBPF_INDETERMINATE : TBPF_NOPROGRESS);

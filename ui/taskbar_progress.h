@@ -2,6 +2,8 @@
 // elsewhere nothing happens.
 #pragma once
 
+#include "platform/unique_handle_win32.h"
+
 #include <windows.h>
 
 struct ITaskbarList3;
@@ -10,7 +12,7 @@ namespace durud::ui {
 
 class TaskbarProgress {
   public:
-    TaskbarProgress() = default;
+    TaskbarProgress(); // defined where ITaskbarList3 is complete
     ~TaskbarProgress();
     TaskbarProgress(const TaskbarProgress&) = delete;
     TaskbarProgress& operator=(const TaskbarProgress&) = delete;
@@ -19,7 +21,7 @@ class TaskbarProgress {
     void Show(HWND window, bool busy);
 
   private:
-    ITaskbarList3* taskbar_ = nullptr;
+    ComPtr<ITaskbarList3> taskbar_;
     bool tried_ = false;
     bool comStarted_ = false;
     void(WINAPI* uninitialize_)() = nullptr; // ole32 is loaded on first use

@@ -4,7 +4,6 @@
 #pragma once
 
 #include "actions/exec_error.h"
-#include "actions/file_system.h"
 #include "actions/system_platform_win32.h"
 #include "platform/wide_text.h"
 #include "resources/resource.h"
@@ -56,7 +55,7 @@ class TestShellDlg : public ui::CShellDlg {
 
     std::vector<std::string> launches;
     std::vector<std::string> launchDirectories; // the folder each launch started in
-    unsigned launchResult = 33;
+    std::optional<StartFailure> launchFailure;  // every launch fails with it when set
 
     bool followRuns = false;
     std::vector<std::function<void(std::uint32_t)>> runEnds; // one per followed start
@@ -111,10 +110,11 @@ class TestShellDlg : public ui::CShellDlg {
     class RecordingPlatform : public Win32Platform {
       public:
         explicit RecordingPlatform(TestShellDlg& owner) : owner_(owner) {}
-        unsigned LaunchProgram(const std::string& line, const std::string& directory) override {
+        std::optional<StartFailure> LaunchProgram(const std::string& line,
+                                                  const std::string& directory) override {
             owner_.launches.push_back(line);
             owner_.launchDirectories.push_back(directory);
-            return owner_.launchResult;
+            return owner_.launchFailure;
         }
         // Recorded like any launch. Nothing runs; with followRuns the test ends the run
         // through runEnds, as the wait would.
@@ -123,8 +123,8 @@ class TestShellDlg : public ui::CShellDlg {
             owner_.launches.push_back(line);
             owner_.launchDirectories.push_back(directory);
             FollowedStart start;
-            start.Result = owner_.launchResult;
-            if (owner_.followRuns && start.Result == kStartSucceeded) {
+            start.Failure = owner_.launchFailure;
+            if (owner_.followRuns && !start.Failure) {
                 owner_.runEnds.push_back(std::move(onEnd));
                 start.Process = std::make_unique<Followed>(owner_.followed);
             }

@@ -1,5 +1,6 @@
 // Keyboard and screen readers, read from the real templates: every mnemonic once per
 // dialog, the controls a user reaches by Alt+letter, and names for the boxes without text.
+#include "platform/unique_handle_win32.h"
 #include "tests/dialog/dialog_test_support.h"
 #include "ui/format_config_dialog.h"
 
@@ -96,10 +97,9 @@ TEST(Mnemonics, EveryLabelFrameOptionAndCommandHasOne) {
 
 // The name an accessibility client reads for a window's own object.
 std::string AccessibleNameOf(HWND control) {
-    IAccessible* object = nullptr;
-    const HRESULT hr =
-        AccessibleObjectFromWindow(control, static_cast<DWORD>(OBJID_CLIENT), __uuidof(IAccessible),
-                                   reinterpret_cast<void**>(&object));
+    ComPtr<IAccessible> object;
+    const HRESULT hr = AccessibleObjectFromWindow(control, static_cast<DWORD>(OBJID_CLIENT),
+                                                  __uuidof(IAccessible), object.ReceiveVoid());
     if (FAILED(hr))
         return "(no accessible object) " + std::to_string(static_cast<unsigned long>(hr));
     VARIANT self;
@@ -112,7 +112,6 @@ std::string AccessibleNameOf(HWND control) {
         result = FromWide(name);
         SysFreeString(name);
     }
-    object->Release();
     return result;
 }
 

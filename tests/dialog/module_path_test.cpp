@@ -2,6 +2,7 @@
 // cannot be started from a path beyond MAX_PATH under Wine, but a module can be loaded
 // from one, so a small module stands in for the program here.
 #include "platform/module_path.h"
+#include "platform/unique_handle_win32.h"
 
 #include <gtest/gtest.h>
 
@@ -22,11 +23,12 @@ TEST(ModulePath, AModuleInAFolderBeyondMaxPathGetsItsWholeName) {
     fs::copy_file(fs::path(ModuleDirectory()) / "module_probe.dll", module,
                   fs::copy_options::overwrite_existing);
 
-    const HMODULE loaded = LoadLibraryW(module.wstring().c_str());
-    ASSERT_NE(loaded, nullptr);
-    EXPECT_EQ(ModuleFileName(loaded), module.wstring());
-    EXPECT_EQ(ModuleDirectory(loaded), folder.wstring() + L"\\");
-    FreeLibrary(loaded);
+    {
+        const UniqueModule loaded(LoadLibraryW(module.wstring().c_str()));
+        ASSERT_TRUE(loaded);
+        EXPECT_EQ(ModuleFileName(loaded.Get()), module.wstring());
+        EXPECT_EQ(ModuleDirectory(loaded.Get()), folder.wstring() + L"\\");
+    } // unloaded here, so that its file can go
 
     // The folder is beyond what the runtime's own removal reaches: remove it piece by piece.
     DeleteFileW((L"\\\\?\\" + module.wstring()).c_str());

@@ -26,8 +26,8 @@ TEST(SystemFunction, FindsWhatIsThereAndNamesWhatIsMissing) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        std::string failure;
-        const FARPROC found = durud::ui::LoadSystemFunction(c.library, c.function, failure);
+        const FARPROC found = durud::ui::LoadSystemFunction(c.library, c.function);
+        const std::string failure = durud::ui::MissingSystemFunctionText(c.library, {c.function});
         if (c.failure) {
             EXPECT_EQ(found, nullptr);
             EXPECT_EQ(failure, c.failure);
@@ -42,10 +42,9 @@ TEST(SystemFunction, FindsWhatIsThereAndNamesWhatIsMissing) {
 }
 
 TEST(SystemFunction, TheTypedFormIsCallable) {
-    std::string failure;
     auto* extendedError = durud::ui::LoadSystemFunction<decltype(CommDlgExtendedError)>(
-        L"comdlg32.dll", "CommDlgExtendedError", failure);
-    ASSERT_NE(extendedError, nullptr) << failure;
+        L"comdlg32.dll", "CommDlgExtendedError");
+    ASSERT_NE(extendedError, nullptr);
     EXPECT_EQ(extendedError(), 0u) << "no chooser has failed in this thread";
 }
 

@@ -1,5 +1,7 @@
 #include "tests/e2e/shell_driver.h"
 
+#include "tests/support/window_search.h"
+
 #include <algorithm>
 #include <chrono>
 #include <fstream>
@@ -14,28 +16,6 @@ namespace durud::e2e {
 namespace {
 
 constexpr wchar_t kMainTitle[] = L"VEK-Shell f\u00fcr Win32";
-
-struct WindowSearch {
-    DWORD processId;
-    HWND found;
-};
-
-BOOL CALLBACK FindMainWindowOf(HWND window, LPARAM param) {
-    auto* search = reinterpret_cast<WindowSearch*>(param);
-    DWORD owner = 0;
-    GetWindowThreadProcessId(window, &owner);
-    if (owner != search->processId || !IsWindowVisible(window))
-        return TRUE;
-    wchar_t className[64] = L"";
-    wchar_t title[128] = L"";
-    GetClassNameW(window, className, 64);
-    GetWindowTextW(window, title, 128);
-    if (std::wstring(className) == L"#32770" && std::wstring(title) == kMainTitle) {
-        search->found = window;
-        return FALSE;
-    }
-    return TRUE;
-}
 
 template <typename Predicate> bool WaitUntil(Predicate ready, int timeoutMs) {
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
@@ -78,9 +58,9 @@ bool ShellProcess::StartCommandLine(const std::wstring& commandLine,
     WaitForInputIdle(process_.hProcess, 10000);
     const bool shown = WaitUntil(
         [&] {
-            WindowSearch search{process_.dwProcessId, nullptr};
-            EnumWindows(FindMainWindowOf, reinterpret_cast<LPARAM>(&search));
-            window_ = search.found;
+            window_ = test::FindVisibleWindowOf(process_.dwProcessId, [](HWND window) {
+                return test::IsDialogTitled(window, kMainTitle);
+            });
             return window_ != nullptr;
         },
         15000);

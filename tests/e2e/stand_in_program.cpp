@@ -10,6 +10,8 @@
 //   exit=<n>        end with exit code n (default 0)
 // and adds "end=<n>" to its record when it ends. Without the file it writes the
 // destination and ends with 0, as a converter that did its work.
+#include "platform/wide_text.h"
+
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -20,20 +22,6 @@
 #include <shellapi.h> // needs windows.h first
 
 namespace {
-
-std::string Utf8(const wchar_t* text) {
-    const int length = WideCharToMultiByte(CP_UTF8, 0, text, -1, nullptr, 0, nullptr, nullptr);
-    std::string result(static_cast<size_t>(length > 0 ? length - 1 : 0), '\0');
-    WideCharToMultiByte(CP_UTF8, 0, text, -1, result.data(), length, nullptr, nullptr);
-    return result;
-}
-
-std::wstring Wide(const std::string& text) {
-    const int length = MultiByteToWideChar(CP_UTF8, 0, text.c_str(), -1, nullptr, 0);
-    std::wstring result(static_cast<size_t>(length > 0 ? length - 1 : 0), L'\0');
-    MultiByteToWideChar(CP_UTF8, 0, text.c_str(), -1, result.data(), length);
-    return result;
-}
 
 struct Control {
     std::wstring release;
@@ -59,7 +47,7 @@ Control ReadControl() {
         const std::string key = line.substr(0, equals);
         const std::string value = line.substr(equals + 1);
         if (key == "release")
-            control.release = Wide(value);
+            control.release = durud::ToWide(value);
         else if (key == "millis")
             control.millis = std::stoul(value);
         else if (key == "write")
@@ -99,7 +87,8 @@ int wmain() {
         return 1;
     wchar_t directory[32768] = L"";
     GetCurrentDirectoryW(32768, directory);
-    Append(logPath, "cmd=" + Utf8(GetCommandLineW()) + "\ncwd=" + Utf8(directory) + "\n");
+    Append(logPath, "cmd=" + durud::FromWide(GetCommandLineW()) +
+                        "\ncwd=" + durud::FromWide(directory) + "\n");
 
     const std::wstring destination = DestinationArgument();
     if (destination.empty())

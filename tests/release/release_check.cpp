@@ -13,6 +13,7 @@
 //       starts the link's target with the file as its argument, in the link's working
 //       folder, as Explorer's "Send to" does; prints "source=" with the window's source
 //       field; fails unless it shows the file
+#include "platform/unique_handle_win32.h"
 #include "resources/resource.h"
 #include "tests/e2e/shell_driver.h"
 
@@ -43,13 +44,12 @@ struct Link {
 };
 
 bool ReadLink(const std::wstring& file, Link& link) {
-    IShellLinkW* shellLink = nullptr;
+    durud::ComPtr<IShellLinkW> shellLink;
     if (FAILED(CoCreateInstance(CLSID_ShellLink, nullptr, CLSCTX_INPROC_SERVER, IID_IShellLinkW,
-                                reinterpret_cast<void**>(&shellLink))))
+                                shellLink.ReceiveVoid())))
         return false;
-    IPersistFile* persist = nullptr;
-    bool ok = SUCCEEDED(shellLink->QueryInterface(IID_IPersistFile,
-                                                  reinterpret_cast<void**>(&persist))) &&
+    durud::ComPtr<IPersistFile> persist;
+    bool ok = SUCCEEDED(shellLink->QueryInterface(IID_IPersistFile, persist.ReceiveVoid())) &&
               SUCCEEDED(persist->Load(file.c_str(), STGM_READ));
     wchar_t text[INFOTIPSIZE] = L"";
     if (ok && SUCCEEDED(shellLink->GetPath(text, MAX_PATH, nullptr, SLGP_RAWPATH)))
@@ -58,9 +58,6 @@ bool ReadLink(const std::wstring& file, Link& link) {
         link.workdir = text;
     if (ok && SUCCEEDED(shellLink->GetArguments(text, INFOTIPSIZE)))
         link.arguments = text;
-    if (persist)
-        persist->Release();
-    shellLink->Release();
     return ok;
 }
 

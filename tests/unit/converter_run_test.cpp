@@ -267,7 +267,7 @@ TEST(RunConverter, FollowsTheDecisionSteps) {
         {"directory missing, creating it fails",
          [](RecordingHost& h, ShellSettings&) {
              h.ExistingDirectories.clear();
-             h.MakeResult = -1;
+             h.MakeFailure = SystemFailure{5}; // access denied
          },
          {"ReadControls", kSourceChecked, kConverterLookedUp, kQuestion, "MakeDirectory C:\\Ziel",
           "Prompt Error: Verzeichnis konnte nicht angelegt werden!"}},
@@ -285,7 +285,7 @@ TEST(RunConverter, FollowsTheDecisionSteps) {
         {"directory created, the start fails: removed again, then the failure reported",
          [](RecordingHost& h, ShellSettings&) {
              h.ExistingDirectories.clear();
-             h.StartResult = 2;
+             h.StartFails = StartFailure{StartFailureReason::ProgramNotFound};
          },
          {"ReadControls", kSourceChecked, kConverterLookedUp, kQuestion, "MakeDirectory C:\\Ziel",
           kLaunch, "RemoveEmptyDirectory C:\\Ziel", kStartFailed}},
@@ -296,7 +296,9 @@ TEST(RunConverter, FollowsTheDecisionSteps) {
          },
          {"ReadControls", kSourceChecked, kSameFile}},
         {"directory present: a failed start reported with its text",
-         [](RecordingHost& h, ShellSettings&) { h.StartResult = 2; },
+         [](RecordingHost& h, ShellSettings&) {
+             h.StartFails = StartFailure{StartFailureReason::ProgramNotFound};
+         },
          {"ReadControls", kSourceChecked, kConverterLookedUp, kLaunch, kStartFailed}},
         {"a converter path with a blank that names a file is quoted",
          [](RecordingHost& h, ShellSettings& s) {

@@ -155,7 +155,7 @@ TEST(FileActions, AFailedStartNamesTheProgramAndTheRemedy) {
         s.*row.file = kFile;
         row.program(s) = kProgram;
         host.ExistingFiles = {kFile};
-        host.StartResult = 3;
+        host.StartFails = StartFailure{StartFailureReason::FolderNotFound};
 
         RunFileAction(row.action, s, host, host);
 

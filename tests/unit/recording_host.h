@@ -2,7 +2,6 @@
 // arguments, in order.
 #pragma once
 
-#include "actions/exec_error.h"
 #include "actions/platform.h"
 #include "actions/user_interaction.h"
 #include "core/shell_settings.h"
@@ -36,8 +35,8 @@ class RecordingHost : public UserInteraction, public Platform {
     // and the identity of an existing file (none when not listed). Queries, not recorded.
     std::map<std::string, std::string> FullPaths;
     std::map<std::string, FileIdentity> Identities;
-    int MakeResult = 0;
-    unsigned StartResult = kStartSucceeded;
+    std::optional<SystemFailure> MakeFailure; // MakeDirectory fails with it when set
+    std::optional<StartFailure> StartFails;   // every start fails with it when set
     std::vector<std::string> Calls;
 
     void ReadControls() override {
@@ -84,15 +83,15 @@ class RecordingHost : public UserInteraction, public Platform {
         return false;
     }
     bool MakeCreates = true; // a successful MakeDirectory leaves a directory behind
-    int MakeDirectory(const std::string& directory) override {
+    std::optional<SystemFailure> MakeDirectory(const std::string& directory) override {
         Calls.push_back("MakeDirectory " + directory);
-        if (MakeResult == 0 && MakeCreates)
+        if (!MakeFailure && MakeCreates)
             ExistingDirectories.push_back(directory);
-        return MakeResult;
+        return MakeFailure;
     }
-    int RemoveEmptyDirectory(const std::string& directory) override {
+    std::optional<SystemFailure> RemoveEmptyDirectory(const std::string& directory) override {
         Calls.push_back("RemoveEmptyDirectory " + directory);
-        return 0;
+        return std::nullopt;
     }
     std::string StartFolder() override { return Start; }
     std::string FullPath(const std::string& path) override {
@@ -105,9 +104,10 @@ class RecordingHost : public UserInteraction, public Platform {
             return std::nullopt;
         return identity->second;
     }
-    unsigned LaunchProgram(const std::string& commandLine, const std::string& directory) override {
+    std::optional<StartFailure> LaunchProgram(const std::string& commandLine,
+                                              const std::string& directory) override {
         Calls.push_back("LaunchProgram " + commandLine + InDirectory(directory));
-        return StartResult;
+        return StartFails;
     }
 
     // The followed runs: each start's end is reported through RunEnds[its run id].
@@ -130,8 +130,8 @@ class RecordingHost : public UserInteraction, public Platform {
                                 std::function<void(std::uint32_t)> onEnd) override {
         Calls.push_back("StartFollowed " + commandLine + InDirectory(directory));
         FollowedStart start;
-        start.Result = StartResult;
-        if (StartResult == kStartSucceeded && Followable) {
+        start.Failure = StartFails;
+        if (!StartFails && Followable) {
             RunEnds[NextRunId] = std::move(onEnd);
             start.Process = std::make_unique<Followed>(FollowedProcesses);
         }

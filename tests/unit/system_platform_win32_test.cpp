@@ -1,4 +1,6 @@
-#include "actions/file_system.h"
+// The Win32 platform's files and directories, on a real file system under Wine.
+#include "actions/system_platform_win32.h"
+#include "platform/system_paths_win32.h"
 
 #include <gtest/gtest.h>
 
@@ -43,7 +45,7 @@ class FileSystemTest : public ::testing::Test {
     }
 
     std::string Absolute(const std::string& relative) const {
-        return Utf8(base_) + sep_ + relative;
+        return Utf8(base_) + "\\" + relative;
     }
     bool IsCurrent(const stdfs::path& dir) const {
         return stdfs::equivalent(stdfs::current_path(), dir);
@@ -51,11 +53,7 @@ class FileSystemTest : public ::testing::Test {
 
     stdfs::path saved_;
     stdfs::path base_;
-#ifdef _WIN32
-    const std::string sep_ = "\\";
-#else
-    const std::string sep_ = "/";
-#endif
+    Win32Platform platform_;
 };
 
 TEST_F(FileSystemTest, FilesAndDirectoriesAreToldApart) {
@@ -66,7 +64,7 @@ TEST_F(FileSystemTest, FilesAndDirectoriesAreToldApart) {
     } cases[] = {
         {"sub/quelle.v", true, false},
         {"leer.v", true, false},
-        {Absolute("sub" + sep_ + "quelle.v"), true, false},
+        {Absolute("sub\\quelle.v"), true, false},
         {"Bücher/Straße.v", true, false},
         {"sub/fehlt.v", false, false},
         {"sub", false, true},
@@ -76,8 +74,8 @@ TEST_F(FileSystemTest, FilesAndDirectoriesAreToldApart) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Path);
-        EXPECT_EQ(fs::CanOpenForReading(c.Path), c.File);
-        EXPECT_EQ(fs::IsDirectory(c.Path), c.Directory);
+        EXPECT_EQ(platform_.FileExists(c.Path), c.File);
+        EXPECT_EQ(platform_.DirectoryExists(c.Path), c.Directory);
     }
 }
 
@@ -86,73 +84,69 @@ TEST_F(FileSystemTest, DirectoriesAreMadeAndRemovedOneLevelWhereverTheShellIs) {
     for (const std::string& dir :
          {std::string("neu"), Absolute("absolut"), std::string("Größe"), std::string("sub/neu")}) {
         SCOPED_TRACE(dir);
-        EXPECT_EQ(fs::CreateOneDirectory(dir), 0);
-        EXPECT_TRUE(fs::IsDirectory(dir));
+        EXPECT_EQ(platform_.MakeDirectory(dir), std::nullopt);
+        EXPECT_TRUE(platform_.DirectoryExists(dir));
         EXPECT_TRUE(IsCurrent(base_));
     }
-    EXPECT_NE(fs::CreateOneDirectory("fehlt/tiefer"), 0);
+    EXPECT_TRUE(platform_.MakeDirectory("fehlt/tiefer").has_value());
     EXPECT_FALSE(stdfs::exists(base_ / "fehlt"));
-    EXPECT_NE(fs::CreateOneDirectory("sub"), 0); // already there
+    EXPECT_TRUE(platform_.MakeDirectory("sub").has_value()); // already there
 
-    EXPECT_EQ(fs::RemoveOneDirectory(Absolute("neu")), 0);
+    EXPECT_EQ(platform_.RemoveEmptyDirectory(Absolute("neu")), std::nullopt);
     EXPECT_FALSE(stdfs::exists(base_ / "neu"));
-    EXPECT_NE(fs::RemoveOneDirectory("sub"), 0); // not empty
+    EXPECT_TRUE(platform_.RemoveEmptyDirectory("sub").has_value()); // not empty
     EXPECT_TRUE(stdfs::exists(base_ / "sub" / "quelle.v"));
-    EXPECT_NE(fs::RemoveOneDirectory("fehlt"), 0);
+    EXPECT_TRUE(platform_.RemoveEmptyDirectory("fehlt").has_value());
     EXPECT_TRUE(IsCurrent(base_));
-    EXPECT_TRUE(stdfs::equivalent(FromUtf8(fs::CurrentDirectory()), base_));
+    EXPECT_TRUE(stdfs::equivalent(CurrentDirectory(), base_));
 }
 
 // A run wrote its destination when its last write or its size changed.
 TEST_F(FileSystemTest, AFilesStateChangesWithItsSizeAndLastWrite) {
-    const auto before = fs::StateOf("leer.v");
+    const auto before = platform_.StateOf("leer.v");
     ASSERT_TRUE(before.has_value());
     EXPECT_EQ(before->Size, 0u);
-    EXPECT_FALSE(fs::StateOf("sub").has_value());
-    EXPECT_FALSE(fs::StateOf("fehlt.v").has_value());
+    EXPECT_FALSE(platform_.StateOf("sub").has_value());
+    EXPECT_FALSE(platform_.StateOf("fehlt.v").has_value());
 
     const auto future = stdfs::file_time_type::clock::now() + std::chrono::hours(24 * 400);
     stdfs::last_write_time(base_ / "leer.v", future);
-    const auto dated = fs::StateOf("leer.v");
+    const auto dated = platform_.StateOf("leer.v");
     ASSERT_TRUE(dated.has_value());
     EXPECT_GT(dated->LastWrite, before->LastWrite);
 
     std::ofstream(base_ / "leer.v") << "neu";
-    const auto written = fs::StateOf("leer.v");
+    const auto written = platform_.StateOf("leer.v");
     ASSERT_TRUE(written.has_value());
     EXPECT_EQ(written->Size, 3u);
     EXPECT_NE(*written, *dated);
 }
 
 TEST_F(FileSystemTest, FullPathResolvesEverySpellingToOne) {
-    const std::string full = fs::FullPath(Absolute("sub" + sep_ + "quelle.v"));
+    const std::string full = platform_.FullPath(Absolute("sub\\quelle.v"));
     const std::string spellings[] = {
         "sub/quelle.v",
         "./sub/quelle.v",
         "sub/./quelle.v",
         "sub/../sub/quelle.v",
-        Absolute("sub" + sep_ + "." + sep_ + "quelle.v"),
-#ifdef _WIN32
+        Absolute("sub\\.\\quelle.v"),
         "sub\\\\quelle.v", // repeated separators
-#else
-        "sub//quelle.v",
-#endif
     };
     for (const std::string& spelling : spellings) {
         SCOPED_TRACE(spelling);
-        EXPECT_EQ(fs::FullPath(spelling), full);
+        EXPECT_EQ(platform_.FullPath(spelling), full);
     }
-    EXPECT_NE(fs::FullPath("sub/fehlt.v"), full);
+    EXPECT_NE(platform_.FullPath("sub/fehlt.v"), full);
 }
 
 TEST_F(FileSystemTest, IdentityIsTheFilesNotTheNames) {
     stdfs::create_hard_link(base_ / "sub" / "quelle.v", base_ / "verweis.v");
-    const auto source = fs::IdentityOf("sub/quelle.v");
+    const auto source = platform_.IdentityOf("sub/quelle.v");
     ASSERT_TRUE(source.has_value());
-    EXPECT_EQ(fs::IdentityOf(Absolute("sub" + sep_ + "quelle.v")), source);
-    EXPECT_EQ(fs::IdentityOf("verweis.v"), source);
-    EXPECT_NE(fs::IdentityOf("leer.v"), source);
-    EXPECT_FALSE(fs::IdentityOf("sub/fehlt.v").has_value());
+    EXPECT_EQ(platform_.IdentityOf(Absolute("sub\\quelle.v")), source);
+    EXPECT_EQ(platform_.IdentityOf("verweis.v"), source);
+    EXPECT_NE(platform_.IdentityOf("leer.v"), source);
+    EXPECT_FALSE(platform_.IdentityOf("sub/fehlt.v").has_value());
 }
 
 } // namespace
