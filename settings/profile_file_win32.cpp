@@ -5,6 +5,7 @@
 
 #include <windows.h>
 
+#include <optional>
 #include <utility>
 
 namespace durud {
@@ -71,9 +72,15 @@ bool CanWrite(const std::wstring& path) {
     return FolderTakesNewFiles(path);
 }
 
-bool FileExists(const std::wstring& path) {
-    const DWORD attributes = GetFileAttributesW(path.c_str());
-    return attributes != INVALID_FILE_ATTRIBUTES && !IsDirectory(attributes);
+// When the file was last written; none when it is not there or is a folder.
+std::optional<ProfileStamp> LastWritten(const std::wstring& path) {
+    WIN32_FILE_ATTRIBUTE_DATA data{};
+    if (!GetFileAttributesExW(path.c_str(), GetFileExInfoStandard, &data) ||
+        IsDirectory(data.dwFileAttributes))
+        return std::nullopt;
+    return static_cast<ProfileStamp>(
+        (static_cast<ULONGLONG>(data.ftLastWriteTime.dwHighDateTime) << 32) |
+        data.ftLastWriteTime.dwLowDateTime);
 }
 
 // 0 with the bytes, or the system's error code; a missing file is empty.
@@ -147,9 +154,10 @@ ProfileDocument LoadProfileDocument(const std::string& path, unsigned long& erro
 ProfileFacts ProbeProfileFiles(const std::string& computed, const std::string& perUser) {
     ProfileFacts facts;
     const std::wstring wideComputed = ToWide(computed);
-    facts.ComputedExists = FileExists(wideComputed);
+    facts.ComputedWritten = LastWritten(wideComputed);
     facts.ComputedWritable = CanWrite(wideComputed);
-    facts.PerUserExists = !perUser.empty() && FileExists(ToWide(perUser));
+    if (!perUser.empty())
+        facts.PerUserWritten = LastWritten(ToWide(perUser));
     return facts;
 }
 

@@ -8,6 +8,7 @@
 
 #include <windows.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -213,23 +214,31 @@ TEST_F(Win32ProfileFile, SaveIntoAPlaceThatRefusesFilesFails) {
 TEST_F(Win32ProfileFile, ProbeTellsWhatExistsAndWhatCanBeWritten) {
     const std::string perUser = FromWide((folder_ / L"user.ini").wstring());
     ProfileFacts facts = ProbeProfileFiles(path_, perUser);
-    EXPECT_FALSE(facts.ComputedExists);
+    EXPECT_FALSE(facts.ComputedWritten);
     EXPECT_TRUE(facts.ComputedWritable);
-    EXPECT_FALSE(facts.PerUserExists);
+    EXPECT_FALSE(facts.PerUserWritten);
 
     WriteBytes(widePath_, "x");
     WriteBytes(ToWide(perUser), "y");
-    facts = ProbeProfileFiles(path_, perUser);
-    EXPECT_TRUE(facts.ComputedExists);
-    EXPECT_TRUE(facts.ComputedWritable);
-    EXPECT_TRUE(facts.PerUserExists);
+    // The per-user file an hour older, then an hour newer than the one beside the program.
+    const auto written = std::filesystem::last_write_time(widePath_);
+    for (const auto shift : {-std::chrono::hours(1), std::chrono::hours(1)}) {
+        std::filesystem::last_write_time(ToWide(perUser), written + shift);
+        facts = ProbeProfileFiles(path_, perUser);
+        ASSERT_TRUE(facts.ComputedWritten);
+        EXPECT_TRUE(facts.ComputedWritable);
+        ASSERT_TRUE(facts.PerUserWritten);
+        EXPECT_EQ(*facts.PerUserWritten > *facts.ComputedWritten, shift.count() > 0);
+        EXPECT_EQ(*facts.PerUserWritten - *facts.ComputedWritten,
+                  std::chrono::duration_cast<std::chrono::nanoseconds>(shift).count() / 100);
+    }
     EXPECT_EQ(ReadBytes(widePath_), "x"); // looking changes nothing
     EXPECT_EQ(FilesInFolder(), 2u);
 
     DeleteFileW(widePath_.c_str());
     std::filesystem::create_directory(widePath_);
     facts = ProbeProfileFiles(path_, perUser);
-    EXPECT_FALSE(facts.ComputedExists);
+    EXPECT_FALSE(facts.ComputedWritten);
     EXPECT_FALSE(facts.ComputedWritable);
 }
 
