@@ -258,6 +258,10 @@ std::string ProfileDocument::Serialize() const {
         if (const auto after = additionsAfter.find(i); after != additionsAfter.end()) {
             endLine();
             addKeys(*after->second);
+            // A lone CR before a blank line of LF alone would join it into one CRLF, and
+            // the blank line would vanish.
+            if (out.back() == u'\r' && line.End < text.size() && text[line.End] == u'\n')
+                out += u'\n';
         }
     }
     for (const Section& section : sections_) {

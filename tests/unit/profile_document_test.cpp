@@ -330,5 +330,18 @@ TEST(ProfileDocumentLineEnds, SettingsInAnyStyleLoadAndSaveWithoutChange) {
     }
 }
 
+// In a file of mostly CR line ends, an added line before a blank line of LF alone must not
+// join it into one CRLF: the blank line would vanish.
+TEST(ProfileDocumentLineEnds, ABlankLineAfterAnAddedLineStaysBlank) {
+    const std::u16string file = u"[Shell]\rSource=a.v\n\n[Other]\rk=v\r";
+    ProfileDocument document(kLeMark + Utf16Le(file));
+    document.Write("Shell", "Destination", "d");
+    const std::string saved = document.Serialize();
+    EXPECT_EQ(saved, kLeMark + Utf16Le(u"[Shell]\rSource=a.v\nDestination=d\r\n\n[Other]\rk=v\r"));
+    ProfileDocument reread(saved);
+    EXPECT_EQ(reread.Read("Shell", "Destination", "-"), "d");
+    EXPECT_EQ(reread.Read("Other", "k", "-"), "v");
+}
+
 } // namespace
 } // namespace durud
