@@ -87,18 +87,17 @@ ProfileDocument::ProfileDocument(std::string_view bytes, AnsiDecoder ansi)
 // section is first asked for, so other programs' sections cost one pass and no more.
 void ProfileDocument::Parse() {
     const std::size_t size = text_.size();
-    lines_.reserve(static_cast<std::size_t>(std::count(text_.begin(), text_.end(), u'\n')) + 1);
+    const LineEndCounts lineEnds = CountLineEnds(text_);
+    lineEnd_ = MostCommonLineEnd(lineEnds);
+    lines_.reserve(lineEnds.Total() + 1);
     std::size_t current = kNone;
     for (std::size_t begin = 0; begin < size;) {
-        std::size_t newline = text_.find(u'\n', begin);
-        const std::size_t end = newline == std::u16string::npos ? size : newline + 1;
-        std::size_t contentEnd = newline == std::u16string::npos ? size : newline;
-        if (newline != std::u16string::npos && contentEnd > begin && text_[contentEnd - 1] == u'\r')
-            --contentEnd;
+        const LineBounds bounds = LineAt(text_, begin);
+        const std::size_t contentEnd = bounds.ContentEnd;
         const std::size_t index = lines_.size();
         lines_.push_back({static_cast<std::uint32_t>(begin), static_cast<std::uint32_t>(contentEnd),
-                          static_cast<std::uint32_t>(end), kNoValue});
-        begin = end;
+                          static_cast<std::uint32_t>(bounds.End), kNoValue});
+        begin = bounds.End;
 
         const std::u16string_view content = TrimBlanks(std::u16string_view(text_).substr(
             lines_.back().Begin, contentEnd - lines_.back().Begin));
@@ -223,7 +222,8 @@ std::string ProfileDocument::StoredForm(const std::string& value) {
 }
 
 std::string ProfileDocument::Serialize() const {
-    constexpr std::u16string_view kLineEnd = u"\r\n";
+    // Added lines end as most lines of the file do.
+    const std::u16string_view lineEnd = LineEndText(lineEnd_);
     std::unordered_map<std::size_t, const Section*> additionsAfter;
     std::size_t extra = 0;
     for (const Section& section : sections_) {
@@ -238,12 +238,12 @@ std::string ProfileDocument::Serialize() const {
     std::u16string out;
     out.reserve(text_.size() + extra);
     auto endLine = [&] {
-        if (!out.empty() && out.back() != u'\n')
-            out += kLineEnd;
+        if (!out.empty() && out.back() != u'\n' && out.back() != u'\r')
+            out += lineEnd;
     };
     auto addKeys = [&](const Section& section) {
         for (const AddedKey& added : section.Added)
-            out.append(added.Key).append(u"=").append(added.Value).append(kLineEnd);
+            out.append(added.Key).append(u"=").append(added.Value).append(lineEnd);
     };
     const std::u16string_view text = text_;
     for (std::size_t i = 0; i < lines_.size(); ++i) {
@@ -258,13 +258,17 @@ std::string ProfileDocument::Serialize() const {
         if (const auto after = additionsAfter.find(i); after != additionsAfter.end()) {
             endLine();
             addKeys(*after->second);
+            // A lone CR before a blank line of LF alone would join it into one CRLF, and
+            // the blank line would vanish.
+            if (out.back() == u'\r' && line.End < text.size() && text[line.End] == u'\n')
+                out += u'\n';
         }
     }
     for (const Section& section : sections_) {
         if (section.Header != kNone)
             continue;
         endLine();
-        out.append(u"[").append(section.Name).append(u"]").append(kLineEnd);
+        out.append(u"[").append(section.Name).append(u"]").append(lineEnd);
         addKeys(section);
     }
     return EncodeUtf16LeMarked(out);

@@ -1,9 +1,10 @@
 // The profile file as one document in memory: read once, values read and changed by the
 // rules of the system's profile functions, and written back whole. Every line the program
 // does not change comes back as it stood: comments, other programs' sections and keys,
-// malformed lines, blank lines, order and line ends.
+// malformed lines, blank lines, order and line ends. A line ends at CRLF, LF or a lone CR.
 #pragma once
 
+#include "settings/line_ends.h"
 #include "settings/profile_store.h"
 #include "settings/text_encoding.h"
 
@@ -31,7 +32,8 @@ class ProfileDocument : public ProfileStore {
     // Changes the key where it stands, or adds it at the end of its section, or adds the
     // section at the end of the file. Writing the value the key already reads as changes
     // nothing. A value that would lose outer blanks or enclosing quotes when read back is
-    // written in quotes; a value ends at its first line end.
+    // written in quotes; a value ends at its first line end. Added lines end as most lines
+    // of the file do, with CRLF in a new file.
     void Write(const std::string& section, const std::string& key,
                const std::string& value) override;
 
@@ -84,6 +86,7 @@ class ProfileDocument : public ProfileStore {
     std::vector<Section> sections_; // in file order, then the added ones
     std::unordered_map<std::u16string, std::size_t> sectionIndex_; // first of a name
     std::unordered_map<std::size_t, std::u16string> replacements_; // new values by line
+    LineEnd lineEnd_ = LineEnd::CrLf;                              // the one of added lines
     bool changed_ = false;
 };
 

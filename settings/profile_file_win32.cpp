@@ -3,10 +3,16 @@
 #include "platform/module_path.h"
 #include "platform/system_paths_win32.h"
 #include "platform/wide_text.h"
+#include "settings/held_file_retry.h"
+#include "settings/profile_temporaries.h"
 
 #include <windows.h>
 
+#include <chrono>
+#include <cstdint>
+#include <optional>
 #include <utility>
+#include <vector>
 
 namespace durud {
 
@@ -32,8 +38,7 @@ bool IsDirectory(DWORD attributes) {
 HANDLE CreateTemporaryBeside(const std::wstring& original, DWORD flags, std::wstring& path) {
     static unsigned counter = 0;
     for (int attempt = 0; attempt < 100; ++attempt) {
-        path = original + L"." + std::to_wstring(GetCurrentProcessId()) + L"-" +
-               std::to_wstring(++counter) + L".tmp";
+        path = original + ToWide(TemporarySuffix(GetCurrentProcessId(), ++counter));
         const HANDLE file =
             CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, flags, nullptr);
         if (file != INVALID_HANDLE_VALUE || GetLastError() != ERROR_FILE_EXISTS)
@@ -67,9 +72,15 @@ bool CanWrite(const std::wstring& path) {
     return FolderTakesNewFiles(path);
 }
 
-bool FileExists(const std::wstring& path) {
-    const DWORD attributes = GetFileAttributesW(path.c_str());
-    return attributes != INVALID_FILE_ATTRIBUTES && !IsDirectory(attributes);
+// When the file was last written; none when it is not there or is a folder.
+std::optional<ProfileStamp> LastWritten(const std::wstring& path) {
+    WIN32_FILE_ATTRIBUTE_DATA data{};
+    if (!GetFileAttributesExW(path.c_str(), GetFileExInfoStandard, &data) ||
+        IsDirectory(data.dwFileAttributes))
+        return std::nullopt;
+    return static_cast<ProfileStamp>(
+        (static_cast<ULONGLONG>(data.ftLastWriteTime.dwHighDateTime) << 32) |
+        data.ftLastWriteTime.dwLowDateTime);
 }
 
 // 0 with the bytes, or the system's error code; a missing file is empty.
@@ -97,6 +108,44 @@ DWORD ReadWholeFile(const std::wstring& path, std::string& bytes) {
     }
     CloseHandle(file);
     return error;
+}
+
+// Another process has the file open: a virus scanner, an indexer or a sync client that
+// lets go within moments.
+bool IsHeldFileError(DWORD error) {
+    return error == ERROR_SHARING_VIOLATION || error == ERROR_ACCESS_DENIED ||
+           error == ERROR_LOCK_VIOLATION;
+}
+
+// Whether the process still runs; one of another user cannot be opened, but runs.
+bool ProcessRuns(std::uint32_t id) {
+    const HANDLE process = OpenProcess(SYNCHRONIZE, FALSE, id);
+    if (!process)
+        return GetLastError() == ERROR_ACCESS_DENIED;
+    const bool runs = WaitForSingleObject(process, 0) == WAIT_TIMEOUT;
+    CloseHandle(process);
+    return runs;
+}
+
+// Removes what killed saves of `original` left beside it; a file that cannot be removed
+// stays for a later save.
+void RemoveLeftoverTemporaries(const std::wstring& original) {
+    const size_t nameBegin = original.find_last_of(L"\\/") + 1; // 0 without a folder
+    const std::wstring folder = original.substr(0, nameBegin);
+    const std::wstring name = original.substr(nameBegin);
+    WIN32_FIND_DATAW found;
+    const HANDLE search = FindFirstFileExW((original + L".*.tmp").c_str(), FindExInfoBasic, &found,
+                                           FindExSearchNameMatch, nullptr, 0);
+    if (search == INVALID_HANDLE_VALUE)
+        return;
+    std::vector<std::string> names;
+    do {
+        if (!(found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY))
+            names.push_back(FromWide(found.cFileName));
+    } while (FindNextFileW(search, &found));
+    FindClose(search);
+    for (const std::string& leftover : LeftoverTemporaries(FromWide(name), names, ProcessRuns))
+        DeleteFileW((folder + ToWide(leftover)).c_str());
 }
 
 } // namespace
@@ -136,9 +185,10 @@ ProfileDocument LoadProfileDocument(const std::string& path, unsigned long& erro
 ProfileFacts ProbeProfileFiles(const std::string& computed, const std::string& perUser) {
     ProfileFacts facts;
     const std::wstring wideComputed = ToWide(computed);
-    facts.ComputedExists = FileExists(wideComputed);
+    facts.ComputedWritten = LastWritten(wideComputed);
     facts.ComputedWritable = CanWrite(wideComputed);
-    facts.PerUserExists = !perUser.empty() && FileExists(ToWide(perUser));
+    if (!perUser.empty())
+        facts.PerUserWritten = LastWritten(ToWide(perUser));
     return facts;
 }
 
@@ -169,15 +219,32 @@ unsigned long ProfileFileWriter::Save(const std::string& path, std::string_view 
     bool written = WriteTemporary(file, bytes) && FlushFileBuffers(file);
     DWORD error = written ? ERROR_SUCCESS : GetLastError();
     CloseHandle(file);
-    if (written && !ReplaceOriginal(temporary, original)) {
+    if (written && !ReplaceHeldOriginal(temporary, original, error))
         written = false;
-        error = GetLastError();
-    }
     if (!written) {
         DeleteFileW(temporary.c_str());
         return error == ERROR_SUCCESS ? ERROR_WRITE_FAULT : error;
     }
+    RemoveLeftoverTemporaries(original);
     return ERROR_SUCCESS;
+}
+
+bool ProfileFileWriter::ReplaceHeldOriginal(const std::wstring& temporary,
+                                            const std::wstring& original, unsigned long& error) {
+    const auto firstTry = std::chrono::steady_clock::now();
+    const ReplaceOutcome outcome = ReplaceWhileHeld(
+        [&] {
+            if (ReplaceOriginal(temporary, original))
+                return ReplaceOutcome::Done;
+            error = GetLastError();
+            return IsHeldFileError(error) ? ReplaceOutcome::Held : ReplaceOutcome::Failed;
+        },
+        [&] {
+            return std::chrono::duration_cast<std::chrono::milliseconds>(
+                std::chrono::steady_clock::now() - firstTry);
+        },
+        [](std::chrono::milliseconds pause) { Sleep(static_cast<DWORD>(pause.count())); });
+    return outcome == ReplaceOutcome::Done;
 }
 
 bool ProfileFileWriter::WriteTemporary(void* file, std::string_view bytes) {

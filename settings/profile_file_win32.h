@@ -32,18 +32,26 @@ ProfileFacts ProbeProfileFiles(const std::string& computed, const std::string& p
 std::string ThisProgramsPerUserProfile();
 
 // Saves whole or not at all: the bytes go to a temporary file in the same folder, are
-// flushed to disk, and the temporary file then replaces the original in one step. Each
-// step can be made to fail, to see that the original stays as it was.
+// flushed to disk, and the temporary file then replaces the original in one step. While
+// another process holds the original open, the replace is tried again for a while. A
+// successful save removes the temporary files that killed saves left beside the original.
+// Each step can be made to fail, to see that the original stays as it was.
 class ProfileFileWriter {
   public:
     virtual ~ProfileFileWriter() = default;
-    // 0 on success, otherwise the system's error code; the original is then untouched.
+    // 0 on success, otherwise the system's error code; the original is then untouched and
+    // the temporary file gone.
     unsigned long Save(const std::string& path, std::string_view bytes);
 
   protected:
     // `file` is the open temporary file's handle.
     virtual bool WriteTemporary(void* file, std::string_view bytes);
+    // One try; the system's last error says why it failed.
     virtual bool ReplaceOriginal(const std::wstring& temporary, const std::wstring& original);
+
+  private:
+    bool ReplaceHeldOriginal(const std::wstring& temporary, const std::wstring& original,
+                             unsigned long& error);
 };
 
 // The system's text for an error code, without its trailing line end.

@@ -17,11 +17,20 @@ std::string PerUserProfilePath(std::string_view userData, std::string_view progr
 
 ProfileFiles ChooseProfileFiles(const std::string& computed, const std::string& perUser,
                                 const ProfileFacts& facts) {
-    if (facts.ComputedWritable)
-        return {computed, computed};
-    if (facts.PerUserExists || !facts.ComputedExists)
-        return {perUser, perUser};
-    return {computed, perUser};
+    ProfileFiles files;
+    files.SaveTo = facts.ComputedWritable ? computed : perUser;
+    const bool perUserIsNewer =
+        facts.PerUserWritten &&
+        (!facts.ComputedWritten || *facts.PerUserWritten > *facts.ComputedWritten);
+    if (perUserIsNewer)
+        files.LoadFrom = perUser;
+    else if (facts.ComputedWritten)
+        files.LoadFrom = computed;
+    else
+        files.LoadFrom = files.SaveTo;
+    files.LoadsReadOnlyDefaults =
+        facts.ComputedWritten && !facts.ComputedWritable && !facts.PerUserWritten;
+    return files;
 }
 
 } // namespace durud

@@ -157,8 +157,8 @@ void CShellDlg::LoadProfile() {
     const ProfileFiles files = LocateProfileFiles();
     profile_ = LoadProfileDocument(files.LoadFrom, profileLoadError_);
     profileSavePath_ = files.SaveTo;
-    if (files.LoadFrom != files.SaveTo)
-        profileLoadError_ = 0; // the unreadable file is not the one saved over
+    if (files.LoadsReadOnlyDefaults)
+        profileLoadError_ = 0; // no user's settings are lost by saving without them
     LoadSettings(settings_, profile_);
     if (auto source = SourceFromArgument(ArgumentText(ProcessCommandLine())))
         settings_.Source = FullSourcePath(*source, System());

@@ -1,9 +1,11 @@
 // The profile file across a start and a close: files in other encodings keep every line,
-// a folder that refuses writes sends the settings to the per-user file, and a save that
-// cannot be done is reported.
+// a folder that refuses writes sends the settings to the per-user file, a save that
+// cannot be done is reported, and one that meets a reader waits for it.
 #include "tests/e2e/e2e_fixture.h"
+#include "tests/support/file_holder.h"
 
 #include "resources/resource.h"
+#include "settings/profile_temporaries.h"
 
 namespace durud::e2e {
 namespace {
@@ -127,6 +129,40 @@ TEST_F(ProfileEndToEnd, ASaveThatCannotBeDoneIsReportedAtExit) {
     EXPECT_GT(text.size(), 60u + Path(PerUserProfile()).size()) << "the system's reason follows";
     EXPECT_TRUE(ShellProcess::Answer(box, IDOK));
     EXPECT_TRUE(shell.WaitForExit());
+}
+
+// A virus scanner, indexer or sync client reads the profile file while the shell closes:
+// the save waits until it lets go, and the change is kept.
+TEST_F(ProfileEndToEnd, AReaderHoldingTheFileDuringTheCloseDelaysTheSaveAndLosesNothing) {
+    WriteProfile(ProfilePath(), "[Shell]\r\nSymbol4=alt\r\n");
+    ShellProcess shell;
+    StartShell(shell);
+    shell.SetText(IDC_SYMBOL4, "neu");
+
+    test::FileHolder reader(ProfilePath());
+    ASSERT_TRUE(reader.Holds());
+    shell.Click(IDCANCEL);
+    // The save has begun once the shell's temporary file is beside the profile file.
+    const auto saving = [&] {
+        for (const auto& entry : fs::directory_iterator(ProfilePath().parent_path())) {
+            if (TemporaryOwner("durud32.ini", Utf8(entry.path().filename().wstring())) ==
+                shell.ProcessId())
+                return true;
+        }
+        return false;
+    };
+    bool began = false;
+    for (const DWORD deadline = GetTickCount() + 10000; !began && GetTickCount() < deadline;
+         Sleep(10))
+        began = saving();
+    ASSERT_TRUE(began) << "no save began";
+    // While the reader holds the file, nothing is reported: the save waits.
+    EXPECT_EQ(shell.WaitForPopup(300), nullptr);
+    reader.Release();
+
+    ASSERT_TRUE(shell.WaitForExit());
+    EXPECT_EQ(ReadProfile(ProfilePath()).values.at("Shell/Symbol4"), "neu");
+    EXPECT_FALSE(saving()) << "the temporary file is gone";
 }
 
 } // namespace

@@ -43,16 +43,15 @@ bool IsOwnedKeyLine(std::u16string_view line) {
     return false;
 }
 
-// Lines without their line ends; a line end the writer added does not count.
+// Lines without their line ends (CRLF, LF or a lone CR); a line end the writer added does
+// not count.
 std::vector<std::u16string_view> Lines(std::u16string_view text) {
     std::vector<std::u16string_view> lines;
     while (!text.empty()) {
-        const size_t newline = std::min(text.find(u'\n'), text.size());
-        std::u16string_view line = text.substr(0, newline);
-        while (!line.empty() && line.back() == u'\r')
-            line.remove_suffix(1);
-        lines.push_back(line);
-        text.remove_prefix(std::min(newline + 1, text.size()));
+        const size_t end = std::min(text.find_first_of(u"\r\n"), text.size());
+        lines.push_back(text.substr(0, end));
+        const bool crlf = end + 1 < text.size() && text[end] == u'\r' && text[end + 1] == u'\n';
+        text.remove_prefix(std::min(end + (crlf ? 2 : 1), text.size()));
     }
     return lines;
 }

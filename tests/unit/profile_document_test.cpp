@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 namespace durud {
 namespace {
@@ -249,6 +250,97 @@ TEST(ProfileDocumentWrite, NewFileListsTheKeysInWriteOrder) {
     // Loading the saved file and saving the same settings changes nothing.
     SaveSettings(settings, reread);
     EXPECT_FALSE(reread.Changed());
+}
+
+// Lines end at CRLF, LF or a lone CR; the lines the program adds end as most lines of the
+// file do, and a line it changes keeps its own end.
+TEST(ProfileDocumentLineEnds, EveryStyleIsReadAndWrittenBackInItsOwnEnds) {
+    const std::u16string lines[] = {u"; von Hand",     u"[Shell]", u"Source=alt.v",
+                                    u"Eigenes=bleibt", u"[Other]", u"k=v"};
+    struct Case {
+        const char* name;
+        std::vector<std::u16string> ends; // one per line; empty: the last line has none
+        std::u16string added;
+    };
+    const Case cases[] = {
+        {"CRLF", {u"\r\n", u"\r\n", u"\r\n", u"\r\n", u"\r\n", u"\r\n"}, u"\r\n"},
+        {"LF", {u"\n", u"\n", u"\n", u"\n", u"\n", u"\n"}, u"\n"},
+        {"CR", {u"\r", u"\r", u"\r", u"\r", u"\r", u"\r"}, u"\r"},
+        {"CR, last line open", {u"\r", u"\r", u"\r", u"\r", u"\r", u""}, u"\r"},
+        {"mixed, mostly LF", {u"\r\n", u"\n", u"\r", u"\n", u"\n", u"\r\n"}, u"\n"},
+        {"mixed, mostly CR", {u"\r", u"\n", u"\r", u"\r\n", u"\r", u""}, u"\r"},
+        {"mixed, mostly CRLF", {u"\r\n", u"\n", u"\r\n", u"\r", u"\r\n", u"\n"}, u"\r\n"},
+    };
+    for (const Case& c : cases) {
+        std::u16string file;
+        for (std::size_t i = 0; i < std::size(lines); ++i)
+            file += lines[i] + c.ends[i];
+        ProfileDocument document(kLeMark + Utf16Le(file));
+        EXPECT_EQ(document.Read("Shell", "Source", "-"), "alt.v") << c.name;
+        EXPECT_EQ(document.Read("Shell", "Eigenes", "-"), "bleibt") << c.name;
+        EXPECT_EQ(document.Read("Other", "k", "-"), "v") << c.name;
+
+        document.Write("Shell", "Source", "neu.v");
+        document.Write("Shell", "Destination", "ziel");
+        document.Write("VEK", "App", "vek.exe");
+        const std::u16string lastEnd = c.ends[5].empty() ? c.added : c.ends[5];
+        const std::u16string expected =
+            u"; von Hand" + c.ends[0] + u"[Shell]" + c.ends[1] + u"Source=neu.v" + c.ends[2] +
+            u"Eigenes=bleibt" + c.ends[3] + u"Destination=ziel" + c.added + u"[Other]" + c.ends[4] +
+            u"k=v" + lastEnd + u"[VEK]" + c.added + u"App=vek.exe" + c.added;
+        EXPECT_EQ(document.Serialize(), kLeMark + Utf16Le(expected)) << c.name;
+    }
+}
+
+// Settings saved and then given other line ends are read whole: a second save adds no
+// second set of sections.
+TEST(ProfileDocumentLineEnds, SettingsInAnyStyleLoadAndSaveWithoutChange) {
+    ShellSettings settings;
+    settings.Source = "C:\\Texte\\buch.v";
+    settings.Symbol[0] = "LANG=de";
+    settings.UseSymbol[0] = true;
+    settings.Format = 5;
+    settings.ConverterApp = "C:\\VEK\\vek.exe";
+    ProfileDocument written;
+    SaveSettings(settings, written);
+    const std::u16string crlf = DecodeText(written.Serialize(), TextEncoding::Utf16LeMarked);
+    struct Style {
+        const char* name;
+        std::u16string_view end;
+    };
+    for (const auto& [name, end] :
+         {Style{"CRLF", u"\r\n"}, Style{"LF", u"\n"}, Style{"CR", u"\r"}}) {
+        std::u16string text;
+        for (std::size_t begin = 0; begin < crlf.size();) {
+            const std::size_t next = crlf.find(u"\r\n", begin);
+            text.append(crlf, begin, next - begin).append(end);
+            begin = next + 2;
+        }
+        ProfileDocument document(kLeMark + Utf16Le(text));
+        ShellSettings loaded;
+        LoadSettings(loaded, document);
+        EXPECT_EQ(loaded.Source, settings.Source) << name;
+        EXPECT_EQ(loaded.Symbol[0], "LANG=de") << name;
+        EXPECT_TRUE(loaded.UseSymbol[0]) << name;
+        EXPECT_EQ(loaded.Format, 5) << name;
+        EXPECT_EQ(loaded.ConverterApp, settings.ConverterApp) << name;
+        SaveSettings(loaded, document);
+        EXPECT_FALSE(document.Changed()) << name;
+        EXPECT_EQ(document.Serialize(), kLeMark + Utf16Le(text)) << name;
+    }
+}
+
+// In a file of mostly CR line ends, an added line before a blank line of LF alone must not
+// join it into one CRLF: the blank line would vanish.
+TEST(ProfileDocumentLineEnds, ABlankLineAfterAnAddedLineStaysBlank) {
+    const std::u16string file = u"[Shell]\rSource=a.v\n\n[Other]\rk=v\r";
+    ProfileDocument document(kLeMark + Utf16Le(file));
+    document.Write("Shell", "Destination", "d");
+    const std::string saved = document.Serialize();
+    EXPECT_EQ(saved, kLeMark + Utf16Le(u"[Shell]\rSource=a.v\nDestination=d\r\n\n[Other]\rk=v\r"));
+    ProfileDocument reread(saved);
+    EXPECT_EQ(reread.Read("Shell", "Destination", "-"), "d");
+    EXPECT_EQ(reread.Read("Other", "k", "-"), "v");
 }
 
 } // namespace

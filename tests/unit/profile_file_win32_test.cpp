@@ -8,6 +8,7 @@
 
 #include <windows.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -32,6 +33,21 @@ std::string Utf16LeMarked(const std::string& utf8) {
     const std::wstring text = ToWide(utf8);
     return std::string("\xFF\xFE") +
            std::string(reinterpret_cast<const char*>(text.data()), text.size() * 2);
+}
+
+// Every line end (CRLF, LF or a lone CR) replaced by `end`.
+std::string WithLineEnds(const std::string& text, const std::string& end) {
+    std::string result;
+    for (size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '\r' || text[i] == '\n') {
+            result += end;
+            if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n')
+                ++i;
+        } else {
+            result += text[i];
+        }
+    }
+    return result;
 }
 
 // A folder of its own in the temporary directory, removed afterwards.
@@ -97,14 +113,25 @@ TEST_F(Win32ProfileFile, ReadsEveryKeyAsTheProfileFunctionDoes) {
     // "Äß" in each encoding: UTF-16LE and UTF-8 after their marks, Windows-1252 without.
     std::string ansi = text;
     ansi.replace(ansi.find("Äß"), 4, "\xC4\xDF");
-    const std::string files[] = {Utf16LeMarked(text), "\xEF\xBB\xBF" + text, ansi};
+    // Then the same lines ending in CR only and in LF only.
+    struct File {
+        const char* name;
+        std::string bytes;
+    };
+    const File files[] = {
+        {"UTF-16LE", Utf16LeMarked(text)},
+        {"UTF-8", "\xEF\xBB\xBF" + text},
+        {"ANSI", ansi},
+        {"CR only", Utf16LeMarked(WithLineEnds(text, "\r"))},
+        {"LF only", Utf16LeMarked(WithLineEnds(text, "\n"))},
+    };
 
     const char* const sections[] = {"Shell", "SHELL",  "VEK",      "vek",
                                     "Other", "Spaced", " Spaced ", "Missing"};
     const char* const keys[] = {
         "Source",   "SOURCE", "Symbol1", "Symbol2",     "Symbol3", "Symbol4", "Symbol5", "Symbol6",
         "noequals", "UseLog", "UseHyp",  "Destination", "App",     "Format",  "Edi",     "Absent"};
-    for (const std::string& bytes : files) {
+    for (const auto& [name, bytes] : files) {
         WriteBytes(widePath_, bytes);
         unsigned long error = 1;
         ProfileDocument document = LoadProfileDocument(path_, error);
@@ -117,11 +144,11 @@ TEST_F(Win32ProfileFile, ReadsEveryKeyAsTheProfileFunctionDoes) {
                     static_cast<DWORD>(kMaxProfileValue + 1), widePath_.c_str());
                 EXPECT_EQ(document.Read(section, key, "<default>"),
                           FromWide(std::wstring_view(expected, length)))
-                    << "[" << section << "] " << key << " in " << bytes.substr(0, 3);
+                    << "[" << section << "] " << key << " in " << name;
             }
         }
         // A few of them spelled out, so that the comparison cannot pass vacuously.
-        EXPECT_EQ(document.Read("Shell", "Source", ""), "C:\\My Docs\\a.v");
+        EXPECT_EQ(document.Read("Shell", "Source", ""), "C:\\My Docs\\a.v") << name;
         EXPECT_EQ(document.Read("Shell", "Symbol4", ""), "a=b=c");
         EXPECT_EQ(document.Read("Shell", "Destination", "").size(), kMaxProfileValue);
         EXPECT_EQ(document.Read("VEK", "App", ""), "C:\\Tools\\Äß\\conv.exe");
@@ -213,23 +240,32 @@ TEST_F(Win32ProfileFile, SaveIntoAPlaceThatRefusesFilesFails) {
 TEST_F(Win32ProfileFile, ProbeTellsWhatExistsAndWhatCanBeWritten) {
     const std::string perUser = FromWide((folder_ / L"user.ini").wstring());
     ProfileFacts facts = ProbeProfileFiles(path_, perUser);
-    EXPECT_FALSE(facts.ComputedExists);
+    EXPECT_FALSE(facts.ComputedWritten);
     EXPECT_TRUE(facts.ComputedWritable);
-    EXPECT_FALSE(facts.PerUserExists);
+    EXPECT_FALSE(facts.PerUserWritten);
 
     WriteBytes(widePath_, "x");
     WriteBytes(ToWide(perUser), "y");
-    facts = ProbeProfileFiles(path_, perUser);
-    EXPECT_TRUE(facts.ComputedExists);
-    EXPECT_TRUE(facts.ComputedWritable);
-    EXPECT_TRUE(facts.PerUserExists);
+    // The per-user file an hour older, then an hour newer than the one beside the program.
+    const auto written = std::filesystem::last_write_time(widePath_);
+    for (const auto shift : {-std::chrono::hours(1), std::chrono::hours(1)}) {
+        std::filesystem::last_write_time(widePath_, written);
+        std::filesystem::last_write_time(ToWide(perUser), written + shift);
+        facts = ProbeProfileFiles(path_, perUser);
+        ASSERT_TRUE(facts.ComputedWritten);
+        EXPECT_TRUE(facts.ComputedWritable);
+        ASSERT_TRUE(facts.PerUserWritten);
+        EXPECT_EQ(*facts.PerUserWritten > *facts.ComputedWritten, shift.count() > 0);
+        EXPECT_EQ(*facts.PerUserWritten - *facts.ComputedWritten,
+                  std::chrono::duration_cast<std::chrono::nanoseconds>(shift).count() / 100);
+    }
     EXPECT_EQ(ReadBytes(widePath_), "x"); // looking changes nothing
     EXPECT_EQ(FilesInFolder(), 2u);
 
     DeleteFileW(widePath_.c_str());
     std::filesystem::create_directory(widePath_);
     facts = ProbeProfileFiles(path_, perUser);
-    EXPECT_FALSE(facts.ComputedExists);
+    EXPECT_FALSE(facts.ComputedWritten);
     EXPECT_FALSE(facts.ComputedWritable);
 }
 

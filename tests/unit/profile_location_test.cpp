@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+#include <string>
+
 namespace durud {
 namespace {
 
@@ -14,34 +17,46 @@ TEST(ProfileLocation, PerUserNameComesFromTheProgramsRealName) {
     EXPECT_EQ(PerUserProfilePath("C:\\Data\\", "my.shell.exe"), "C:\\Data\\durud32\\my.ini");
 }
 
-TEST(ProfileLocation, ComputedFileWheneverItCanBeWritten) {
+// Saved beside the program whenever it can be written there; loaded from the file written
+// last.
+TEST(ProfileLocation, SavedBesideTheProgramWhereItCanBeLoadedFromTheNewer) {
     const std::string computed = "C:\\Tools\\durud32.ini";
     const std::string perUser = "C:\\Users\\eva\\durud32\\durud32.ini";
+    const std::optional<ProfileStamp> missing;
+    const std::optional<ProfileStamp> older = 100;
+    const std::optional<ProfileStamp> newer = 200;
     struct Case {
-        bool computedExists, computedWritable, perUserExists;
+        const char* name;
+        std::optional<ProfileStamp> computedWritten;
+        bool computedWritable;
+        std::optional<ProfileStamp> perUserWritten;
         std::string load, save;
+        bool readOnlyDefaults;
     };
     const Case cases[] = {
-        // A portable copy in a user's folder behaves as always, per-user file or not.
-        {true, true, false, computed, computed},
-        {true, true, true, computed, computed},
-        {false, true, true, computed, computed},
-        {false, true, false, computed, computed},
-        // Not writable: the per-user file once it exists.
-        {true, false, true, perUser, perUser},
-        {false, false, true, perUser, perUser},
+        // A portable copy in a user's folder, with or without a per-user file.
+        {"only beside", older, true, missing, computed, computed, false},
+        {"beside newer", newer, true, older, computed, computed, false},
+        {"same time", older, true, older, computed, computed, false},
+        {"nothing yet", missing, true, missing, computed, computed, false},
+        // The folder takes writes again after settings were saved per user.
+        {"per user newer", older, true, newer, perUser, computed, false},
+        {"per user only", missing, true, older, perUser, computed, false},
+        // Not writable: saved per user, loaded from the newer.
+        {"unwritable, per user newer", older, false, newer, perUser, perUser, false},
+        {"unwritable, beside newer", newer, false, older, computed, perUser, false},
+        {"unwritable, per user only", missing, false, older, perUser, perUser, false},
         // An administrator's read-only defaults: loaded, saved per user.
-        {true, false, false, computed, perUser},
+        {"unwritable, defaults only", older, false, missing, computed, perUser, true},
         // Nothing anywhere, and nowhere to write beside the program.
-        {false, false, false, perUser, perUser},
+        {"nothing, unwritable", missing, false, missing, perUser, perUser, false},
     };
     for (const Case& c : cases) {
         const ProfileFiles files = ChooseProfileFiles(
-            computed, perUser, {c.computedExists, c.computedWritable, c.perUserExists});
-        EXPECT_EQ(files.LoadFrom, c.load)
-            << c.computedExists << c.computedWritable << c.perUserExists;
-        EXPECT_EQ(files.SaveTo, c.save)
-            << c.computedExists << c.computedWritable << c.perUserExists;
+            computed, perUser, {c.computedWritten, c.computedWritable, c.perUserWritten});
+        EXPECT_EQ(files.LoadFrom, c.load) << c.name;
+        EXPECT_EQ(files.SaveTo, c.save) << c.name;
+        EXPECT_EQ(files.LoadsReadOnlyDefaults, c.readOnlyDefaults) << c.name;
     }
 }
 
