@@ -7,6 +7,8 @@
 #include "actions/same_file.h"
 #include "core/format_table.h"
 #include "core/paths.h"
+#include "core/recent_sources.h"
+#include "core/shortening.h"
 #include "core/texts.h"
 
 namespace durud {
@@ -17,7 +19,8 @@ std::vector<CommandPiece> ConverterArguments(const ShellSettings& settings) {
         pieces.push_back({std::move(text), kind});
     };
     // An unknown format has no switch.
-    if (const std::string formatSwitch = FormatRowFor(settings.Format).Switch; !formatSwitch.empty())
+    if (const std::string formatSwitch = FormatRowFor(settings.Format).Switch;
+        !formatSwitch.empty())
         add(formatSwitch);
     // Log, hyp and warnings are on unless switched off; tree, verbose and hold the opposite.
     if (!settings.UseLog)
@@ -85,6 +88,45 @@ std::optional<std::string> RefusalOfPaths(const ShellSettings& settings, Platfor
 
 } // namespace
 
+ConverterPlan PlanConverterRun(const ShellSettings& settings, Platform& platform) {
+    ConverterPlan plan;
+    const auto refuse = [&plan](std::string text, PromptKind kind = PromptKind::Warning) {
+        plan.Refusal = std::move(text);
+        plan.RefusalKind = kind;
+        return plan;
+    };
+    if (settings.Source.empty())
+        return refuse(Text(TextId::NoSourceGiven));
+    if (settings.Destination.empty())
+        return refuse(Text(TextId::NoDestinationGiven));
+    // Every check and the line use the full paths the fields show once they are left.
+    ShellSettings full = settings;
+    MakeFilePathsFull(full, platform);
+    if (auto refusal = RefusalOfPaths(full, platform))
+        return refuse(*refusal);
+
+    plan.Command = ComposeConverterCommand(full, LookUpProgram(full.ConverterApp, platform));
+    if (plan.Command.Unsafe)
+        return refuse(BatchArgumentUnsafeText(*plan.Command.Unsafe));
+    if (IsCommandLineTooLong(plan.Command.Line))
+        return refuse(CommandLineTooLongText());
+    // The converter starts in the destination's directory: one the platform cannot start a
+    // program in is refused before anything is created.
+    plan.Directory = DirectoryOfFile(full.Destination);
+    if (!FitsAsWorkingDirectory(plan.Directory))
+        return refuse(FormatText(TextId::DestinationDirectoryTooLong, {plan.Directory}),
+                      PromptKind::Error);
+    return plan;
+}
+
+std::string ConverterLineTip(const ConverterPlan& plan) {
+    // A tooltip shows whole lines; a very long one keeps its program and its source.
+    constexpr size_t kLineLength = 300;
+    constexpr size_t kFolderLength = 120;
+    return FormatText(TextId::ConverterLineTip, {ShortenInMiddle(plan.Command.Line, kLineLength),
+                                                 ShortenInMiddle(plan.Directory, kFolderLength)});
+}
+
 void RunConverter(ShellSettings& settings, ConverterRuns& runs, UserInteraction& window,
                   Platform& platform) {
     window.ReadControls();
@@ -94,38 +136,27 @@ void RunConverter(ShellSettings& settings, ConverterRuns& runs, UserInteraction&
         ChooseProgramInstead(settings.ConverterApp, TextId::ChooseConverter, window);
         return;
     }
-
-    const auto warn = [&window](const std::string& text) { window.Ask(text, PromptKind::Warning); };
-    if (settings.Source.empty())
-        return warn(Text(TextId::NoSourceGiven));
-    if (settings.Destination.empty())
-        return warn(Text(TextId::NoDestinationGiven));
     // From here on every path is the full one the fields show.
-    if (MakeFilePathsFull(settings, platform))
+    if (!settings.Source.empty() && !settings.Destination.empty() &&
+        MakeFilePathsFull(settings, platform))
         window.WriteControls();
-    if (auto refusal = RefusalOfPaths(settings, platform))
-        return warn(*refusal);
-
-    const ProgramCommand command =
-        ComposeConverterCommand(settings, LookUpProgram(settings.ConverterApp, platform));
-    if (command.Unsafe)
-        return warn(BatchArgumentUnsafeText(*command.Unsafe));
-    if (IsCommandLineTooLong(command.Line))
-        return warn(CommandLineTooLongText());
-
-    // The converter starts in the destination's directory: one the platform cannot start a
-    // program in is refused before anything is created.
-    const std::string directory = DirectoryOfFile(settings.Destination);
-    if (!FitsAsWorkingDirectory(directory)) {
-        window.Ask(FormatText(TextId::DestinationDirectoryTooLong, {directory}), PromptKind::Error);
+    const ConverterPlan plan = PlanConverterRun(settings, platform);
+    if (plan.Refusal) {
+        window.Ask(*plan.Refusal, plan.RefusalKind);
         return;
     }
+    const std::string& directory = plan.Directory;
 
     if (runs.IsRunning()) {
-        const std::string question =
-            FormatText(TextId::StillRunningStartAgain, {runs.LatestRunningName()});
-        if (window.Ask(question, PromptKind::AskYesNoRefuse) != PromptAnswer::Yes)
+        switch (window.AskSecondStart(runs.LatestRunningName())) {
+        case SecondStart::StartAgain:
+            break;
+        case SecondStart::StopRunning:
+            runs.StopLatest();
             return;
+        case SecondStart::Nothing:
+            return;
+        }
     }
 
     bool created = false;
@@ -153,17 +184,27 @@ void RunConverter(ShellSettings& settings, ConverterRuns& runs, UserInteraction&
                      platform.StateOf(settings.Destination),
                      RunClock::now()};
     FollowedStart start =
-        platform.StartFollowed(command.Line, directory, window.RunEndReporter(runs.NextId()));
+        platform.StartFollowed(plan.Command.Line, directory, window.RunEndReporter(runs.NextId()));
     if (start.Failure) {
         // A directory made for this run alone goes again when nothing was started in it.
         if (created)
             platform.RemoveEmptyDirectory(directory);
-        return warn(StartFailureText(*start.Failure, settings.ConverterApp));
+        window.Ask(StartFailureText(*start.Failure, settings.ConverterApp), PromptKind::Warning);
+        return;
     }
+    RememberSource(settings.RecentSources, settings.Source);
     if (!start.Process)
         return; // started, but it cannot be followed: it runs on its own
     runs.Begin(std::move(record), std::move(start.Process));
     window.ShowRunState(runs.Title(), runs.IsRunning());
+}
+
+void StopConverterRun(ShellSettings& /*settings*/, ConverterRuns& runs, UserInteraction& window) {
+    if (!runs.IsRunning())
+        return;
+    const std::string question = FormatText(TextId::StopRunQuestion, {runs.LatestRunningName()});
+    if (window.Ask(question, PromptKind::AskYesNoRefuse) == PromptAnswer::Yes)
+        runs.StopLatest();
 }
 
 std::optional<RunOutcome> FinishConverterRun(ConverterRuns::Id id, std::uint32_t exitCode,
@@ -173,6 +214,17 @@ std::optional<RunOutcome> FinishConverterRun(ConverterRuns::Id id, std::uint32_t
     if (!run)
         return std::nullopt;
     window.ShowRunState(runs.Title(), runs.IsRunning());
+    if (run->Stopped) {
+        // The user ended it: no report of its exit code, only the question what to do with
+        // what it left half written.
+        if (DestinationWritten(run->DestinationBefore, platform.StateOf(run->Destination))) {
+            const std::string question =
+                FormatText(TextId::DeleteIncompleteDestination, {run->Destination});
+            if (window.Ask(question, PromptKind::AskYesNoRefuse) == PromptAnswer::Yes)
+                platform.RemoveFile(run->Destination);
+        }
+        return RunOutcome::Stopped;
+    }
     if (exitCode == 0)
         window.DrawAttention();
 

@@ -58,6 +58,7 @@ std::optional<RunReport> ReportFor(RunOutcome outcome, const RunRecord& run,
     const std::string code = ExitCodeText(exitCode);
     switch (outcome) {
     case RunOutcome::Done:
+    case RunOutcome::Stopped:
         return std::nullopt;
     case RunOutcome::NoDestination:
         return RunReport{FormatText(TextId::NoDestinationWritten, {run.Destination}),
@@ -97,10 +98,12 @@ std::optional<RunRecord> ConverterRuns::End(Id id, std::uint32_t exitCode,
         return std::nullopt;
     RunRecord record = std::move(run->record);
     running_.erase(run); // the wait ends, the handle closes
-    if (exitCode == 0) {
-        finished_ =
-            Finished{RunName(record.Source),
-                     std::chrono::duration_cast<std::chrono::milliseconds>(now - record.Started)};
+    const auto elapsed =
+        std::chrono::duration_cast<std::chrono::milliseconds>(now - record.Started);
+    if (record.Stopped) {
+        finished_ = Finished{RunName(record.Source), elapsed, true};
+    } else if (exitCode == 0) {
+        finished_ = Finished{RunName(record.Source), elapsed};
     } else {
         finished_.reset(); // the message says how it ended
     }
@@ -113,6 +116,16 @@ bool ConverterRuns::CommandGiven() {
     return announced;
 }
 
+bool ConverterRuns::StopLatest() {
+    if (running_.empty())
+        return false;
+    Running& latest = running_.back();
+    latest.record.Stopped = true;
+    if (latest.process)
+        latest.process->Stop();
+    return true;
+}
+
 void ConverterRuns::Abandon() {
     running_.clear();
 }
@@ -121,7 +134,7 @@ std::string ConverterRuns::Title() const {
     if (!running_.empty())
         return FormatText(TextId::RunningTitle, {LatestRunningName()});
     if (finished_)
-        return FormatText(TextId::FinishedTitle,
+        return FormatText(finished_->stopped ? TextId::StoppedTitle : TextId::FinishedTitle,
                           {finished_->name, FormatElapsed(finished_->elapsed)});
     return Text(TextId::MainTitle);
 }

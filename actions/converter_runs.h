@@ -24,6 +24,7 @@ struct RunRecord {
     bool TestMode = false;
     std::optional<FileState> DestinationBefore; // was the destination written since?
     RunClock::time_point Started;               // how long did it take?
+    bool Stopped = false;                       // the user stopped it
 };
 
 enum class RunOutcome {
@@ -31,6 +32,7 @@ enum class RunOutcome {
     NoDestination, // exit code 0, Testmodus off, the destination missing or not written
     Failed,        // another exit code, no log file to offer
     FailedWithLog, // another exit code; the log file exists and is offered
+    Stopped,       // the user stopped it: nothing to judge
 };
 
 // Written during the run: it exists, and it did not before or its last write or size
@@ -70,6 +72,9 @@ class ConverterRuns {
     // Run `id` ended: it is no longer followed. Its record, unless it is not one of ours.
     // A run that ended with exit code 0 is announced in the title until the next command.
     std::optional<RunRecord> End(Id id, std::uint32_t exitCode, RunClock::time_point now);
+    // Stops the run started last, and every program it started; its end comes as any run's
+    // does. False when none is going.
+    bool StopLatest();
     // Stops following every run (the shell closes); the programs run on.
     void Abandon();
     // The user gave a command: the last run's end is no longer announced. True when that
@@ -87,6 +92,7 @@ class ConverterRuns {
     struct Finished {
         std::string name;
         std::chrono::milliseconds elapsed;
+        bool stopped = false;
     };
     std::vector<Running> running_;
     std::optional<Finished> finished_;

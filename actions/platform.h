@@ -29,6 +29,8 @@ struct FileState {
 class FollowedProcess {
   public:
     virtual ~FollowedProcess() = default;
+    // Ends the program and every program it started; its end is then reported as any end.
+    virtual void Stop() = 0;
 };
 
 struct FollowedStart {
@@ -70,6 +72,11 @@ class Platform {
     [[nodiscard]] virtual FollowedStart
     StartFollowed(const std::string& commandLine, const std::string& directory,
                   std::function<void(std::uint32_t exitCode)> onEnd) = 0;
+    // Deletes a file.
+    virtual std::optional<SystemFailure> RemoveFile(const std::string& path) = 0;
+    // Writes a whole file, replacing one that is there.
+    [[nodiscard]] virtual std::optional<SystemFailure> WriteFile(const std::string& path,
+                                                                 const std::string& bytes) = 0;
     // The file's last write and size; nothing when it is missing or a directory.
     virtual std::optional<FileState> StateOf(const std::string& path) = 0;
 };

@@ -16,10 +16,20 @@ namespace {
 struct StartedProcess {
     std::optional<StartFailure> Failure;
     UniqueHandle Process; // held only when the start succeeded
+    UniqueHandle Job;     // the job it runs in, when asked for and one could be made
 };
 
+// A job holds the process and every process it starts, so that a stop ends them all. It
+// does not end them when the shell closes: no kill-on-close limit is set.
+UniqueHandle JobFor(HANDLE process) {
+    UniqueHandle job(CreateJobObjectW(nullptr, nullptr));
+    if (job && !AssignProcessToJobObject(job.Get(), process))
+        job = UniqueHandle();
+    return job;
+}
+
 StartedProcess CreateIndependentProcess(const std::string& commandLine,
-                                        const std::string& directory) {
+                                        const std::string& directory, bool inJob) {
     const std::wstring wide = ToWide(commandLine);
     if (wide.size() >= kMaxCommandLine)
         return {StartFailureFromSystemError(ERROR_FILENAME_EXCED_RANGE), {}};
@@ -37,19 +47,26 @@ StartedProcess CreateIndependentProcess(const std::string& commandLine,
     // No application name: the program is the command line's first token, searched
     // like WinExec does. The process starts in `directory`; the shell stays where it is.
     const std::wstring wideDirectory = ToWide(directory);
-    if (!CreateProcessW(nullptr, buffer.data(), nullptr, nullptr, FALSE, 0, nullptr,
+    // One that goes into a job waits there until it is in, so that its children are too.
+    const DWORD flags = inJob ? CREATE_SUSPENDED : 0;
+    if (!CreateProcessW(nullptr, buffer.data(), nullptr, nullptr, FALSE, flags, nullptr,
                         directory.empty() ? nullptr : wideDirectory.c_str(), &startup, &started))
-        return {StartFailureFromSystemError(GetLastError()), {}};
-    const UniqueHandle thread(started.hThread); // never needed
-    return {std::nullopt, UniqueHandle(started.hProcess)};
+        return {StartFailureFromSystemError(GetLastError()), {}, {}};
+    const UniqueHandle thread(started.hThread);
+    StartedProcess result{std::nullopt, UniqueHandle(started.hProcess), {}};
+    if (inJob) {
+        result.Job = JobFor(result.Process.Get());
+        ResumeThread(thread.Get());
+    }
+    return result;
 }
 
 // A process followed by a thread-pool wait. The wait ends before the handle closes, and
 // both with the object.
 class WaitedProcess final : public FollowedProcess {
   public:
-    WaitedProcess(UniqueHandle process, std::function<void(std::uint32_t)> onEnd)
-        : process_(std::move(process)), onEnd_(std::move(onEnd)) {}
+    WaitedProcess(UniqueHandle process, UniqueHandle job, std::function<void(std::uint32_t)> onEnd)
+        : process_(std::move(process)), job_(std::move(job)), onEnd_(std::move(onEnd)) {}
     WaitedProcess(const WaitedProcess&) = delete;
     WaitedProcess& operator=(const WaitedProcess&) = delete;
 
@@ -62,7 +79,15 @@ class WaitedProcess final : public FollowedProcess {
         return false;
     }
 
+    void Stop() override {
+        // Without a job the program alone is ended; what it started runs on.
+        if (!job_ || !TerminateJobObject(job_.Get(), kStoppedExitCode))
+            TerminateProcess(process_.Get(), kStoppedExitCode);
+    }
+
   private:
+    static constexpr UINT kStoppedExitCode = 1;
+
     static void CALLBACK Ended(void* context, BOOLEAN /*timedOut*/) {
         auto* self = static_cast<WaitedProcess*>(context);
         DWORD code = 0;
@@ -74,6 +99,7 @@ class WaitedProcess final : public FollowedProcess {
 
     // Declared first, destroyed last: the wait must be gone before the handle it waits on.
     UniqueHandle process_;
+    UniqueHandle job_;
     std::function<void(std::uint32_t)> onEnd_;
     UniqueWait wait_;
 };
@@ -83,17 +109,18 @@ class WaitedProcess final : public FollowedProcess {
 std::optional<StartFailure> Win32Platform::LaunchProgram(const std::string& commandLine,
                                                          const std::string& directory) {
     // The shell never follows an editor or application it started: the handle just closes.
-    return CreateIndependentProcess(commandLine, directory).Failure;
+    return CreateIndependentProcess(commandLine, directory, false).Failure;
 }
 
 FollowedStart Win32Platform::StartFollowed(const std::string& commandLine,
                                            const std::string& directory,
                                            std::function<void(std::uint32_t exitCode)> onEnd) {
-    StartedProcess started = CreateIndependentProcess(commandLine, directory);
+    StartedProcess started = CreateIndependentProcess(commandLine, directory, true);
     FollowedStart start{started.Failure, nullptr};
     if (start.Failure)
         return start;
-    auto waited = std::make_unique<WaitedProcess>(std::move(started.Process), std::move(onEnd));
+    auto waited = std::make_unique<WaitedProcess>(std::move(started.Process),
+                                                  std::move(started.Job), std::move(onEnd));
     if (waited->Watch())
         start.Process = std::move(waited);
     return start;

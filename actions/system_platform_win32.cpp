@@ -46,6 +46,24 @@ std::optional<SystemFailure> Win32Platform::RemoveEmptyDirectory(const std::stri
     return LastErrorUnless(RemoveDirectoryW(ToWide(directory).c_str()));
 }
 
+std::optional<SystemFailure> Win32Platform::RemoveFile(const std::string& path) {
+    return LastErrorUnless(DeleteFileW(ToWide(path).c_str()));
+}
+
+std::optional<SystemFailure> Win32Platform::WriteFile(const std::string& path,
+                                                      const std::string& bytes) {
+    const UniqueHandle file(CreateFileW(ToWide(path).c_str(), GENERIC_WRITE, 0, nullptr,
+                                        CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr));
+    if (!file)
+        return SystemFailure{GetLastError()};
+    DWORD written = 0;
+    if (!::WriteFile(file.Get(), bytes.data(), static_cast<DWORD>(bytes.size()), &written,
+                     nullptr) ||
+        written != bytes.size())
+        return SystemFailure{GetLastError()};
+    return std::nullopt;
+}
+
 std::string Win32Platform::StartFolder() {
     return kStartFolder;
 }

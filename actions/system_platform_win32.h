@@ -19,6 +19,9 @@ class Win32Platform : public Platform {
                                               const std::string& directory) override;
     FollowedStart StartFollowed(const std::string& commandLine, const std::string& directory,
                                 std::function<void(std::uint32_t exitCode)> onEnd) override;
+    std::optional<SystemFailure> RemoveFile(const std::string& path) override;
+    std::optional<SystemFailure> WriteFile(const std::string& path,
+                                           const std::string& bytes) override;
     std::optional<FileState> StateOf(const std::string& path) override;
 };
 

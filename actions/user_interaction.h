@@ -20,10 +20,15 @@ enum class PromptKind {
 
 enum class PromptAnswer { Ok, Cancel, Yes, No };
 
+// What the user wants when the converter is started while a run is going.
+enum class SecondStart { StartAgain, StopRunning, Nothing };
+
 class UserInteraction {
   public:
     virtual ~UserInteraction() = default;
     virtual PromptAnswer Ask(const std::string& text, PromptKind kind) = 0;
+    // Exec while the run `runningName` is going: start again, stop that one, or neither.
+    virtual SecondStart AskSecondStart(const std::string& runningName) = 0;
     // Opens the program chooser at `path`; true with the chosen program in `path`.
     virtual bool ChooseProgram(std::string& path, const std::string& title) = 0;
     virtual bool IsCtrlHeld() = 0;
@@ -35,6 +40,9 @@ class UserInteraction {
     virtual std::function<void(std::uint32_t exitCode)> RunEndReporter(int runId) = 0;
     // The window title, and whether the taskbar shows that a run is going.
     virtual void ShowRunState(const std::string& title, bool running) = 0;
+    // Shows `folder` in the file manager, with `file` selected when it is not empty; false
+    // when that could not be done.
+    virtual bool ShowInFolder(const std::string& folder, const std::string& file) = 0;
     // A run ended well: the window asks for the user's attention when in the background.
     virtual void DrawAttention() = 0;
 };

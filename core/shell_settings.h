@@ -6,6 +6,7 @@
 
 #include <array>
 #include <string>
+#include <vector>
 
 namespace durud {
 
@@ -51,6 +52,7 @@ struct ShellSettings {
     std::array<FormatProfile, kFormatCount> Profiles; // indexed by the formats' slots
     int CurrentSlot = -1; // profile slot of CurrentProfile(); -1 before the first selection
     std::string ProfilePath;
+    std::vector<std::string> RecentSources; // most recent first (core/recent_sources.h)
 
     // The profile of the selected format, or nullptr before SelectFormatProfile ran.
     // Kept as a slot so that copies of the settings stay consistent.

@@ -17,6 +17,18 @@
 #define IDR_MAINFRAME           128     // application icon
 #define IDI_MAKER               129     // maker's logo in the info box
 
+// The main window's menu bar and its shortcuts
+#define IDR_MAIN_MENU           130
+#define IDR_MAIN_SHORTCUTS      131
+
+// Menu commands without a button of their own; the others carry their button's id
+#define IDM_RUN_STOP            3001    // "VEK abbrechen"
+#define IDM_COPY_COMMAND        3002    // "Befehlszeile kopieren"
+#define IDM_SAVE_BATCH          3003    // "Als Batchdatei speichern..."
+#define IDM_OPEN_FOLDER         3004    // "Zielordner öffnen"
+#define IDM_RECENT_EMPTY        3009    // "(leer)", greyed
+#define IDM_RECENT_FIRST        3010    // the sources used last: 3010 to 3019
+
 // System-menu command of the info item (low four bits must stay zero)
 #define IDM_INFOBOX             0x0010
 

@@ -1,6 +1,7 @@
 #include "settings/profile_codec.h"
 
 #include "core/format_table.h"
+#include "core/recent_sources.h"
 
 #include <algorithm>
 
@@ -10,6 +11,11 @@ namespace {
 
 const std::string kShellSection = "Shell";
 const std::string kVekSection = "VEK";
+const std::string kRecentSection = "Zuletzt";
+
+std::string RecentKey(size_t index) {
+    return "Datei" + std::to_string(index + 1);
+}
 
 constexpr int kLastFormat = kFormatCount - 1;
 
@@ -150,6 +156,13 @@ void LoadSettings(ShellSettings& settings, ProfileStore& store) {
         LoadFormatProfile(settings.Profiles[static_cast<size_t>(definition.Slot)],
                           definition.Section, store);
     }
+
+    settings.RecentSources.clear();
+    for (size_t index = 0; index < kRecentSourceCount; ++index) {
+        std::string path = ReadText(store, kRecentSection, RecentKey(index));
+        if (!path.empty())
+            settings.RecentSources.push_back(std::move(path));
+    }
 }
 
 void SaveSettings(const ShellSettings& settings, ProfileStore& store) {
@@ -171,6 +184,18 @@ void SaveSettings(const ShellSettings& settings, ProfileStore& store) {
         const FormatRow& definition = FormatRowFor(format);
         SaveFormatProfile(settings.Profiles[static_cast<size_t>(definition.Slot)],
                           definition.Section, store);
+    }
+
+    for (size_t index = 0; index < kRecentSourceCount; ++index) {
+        const std::string key = RecentKey(index);
+        if (index < settings.RecentSources.size()) {
+            store.Write(kRecentSection, key, settings.RecentSources[index]);
+            continue;
+        }
+        // A list grown shorter empties the keys it had; a short one adds none.
+        const std::string absent(1, '\0');
+        if (store.Read(kRecentSection, key, absent) != absent)
+            store.Write(kRecentSection, key, "");
     }
 }
 

@@ -115,6 +115,9 @@ INT_PTR Dialog::HandleMessage(UINT msg, WPARAM wParam, LPARAM lParam) {
         CentreOnOwner();
         return OnInitDialog() ? TRUE : FALSE;
     case WM_COMMAND:
+        // A shortcut (notification 1, no control) does what its menu item does.
+        if (HIWORD(wParam) == 1 && lParam == 0)
+            return HandleCommand(LOWORD(wParam), BN_CLICKED);
         return HandleCommand(LOWORD(wParam), HIWORD(wParam));
     case WM_DESTROY:
         OnDestroy();

@@ -4,6 +4,7 @@
 #include "platform/wide_text.h"
 #include "ui/system_function.h"
 
+#include <algorithm>
 #include <commdlg.h>
 #include <vector>
 
@@ -26,7 +27,9 @@ ChooseResult ShowOpenDialog(HWND owner, std::string& path, const std::string& ti
                             const std::wstring& filter, const std::string& defaultExtension,
                             ChooseWhat what) {
     auto* getOpenFileName =
-        LoadSystemFunction<decltype(GetOpenFileNameW)>(L"comdlg32.dll", "GetOpenFileNameW");
+        what == ChooseWhat::FileToSave
+            ? LoadSystemFunction<decltype(GetSaveFileNameW)>(L"comdlg32.dll", "GetSaveFileNameW")
+            : LoadSystemFunction<decltype(GetOpenFileNameW)>(L"comdlg32.dll", "GetOpenFileNameW");
     auto* extendedError =
         LoadSystemFunction<decltype(CommDlgExtendedError)>(L"comdlg32.dll", "CommDlgExtendedError");
     if (!getOpenFileName || !extendedError)
@@ -61,6 +64,13 @@ ChooseResult ShowOpenDialog(HWND owner, std::string& path, const std::string& ti
         OFN_EXPLORER | OFN_HIDEREADONLY | OFN_PATHMUSTEXIST | OFN_LONGNAMES | OFN_NOCHANGEDIR;
     if (what == ChooseWhat::ExistingFile)
         ofn.Flags |= OFN_FILEMUSTEXIST;
+    if (what == ChooseWhat::FileToSave) {
+        ofn.Flags |= OFN_OVERWRITEPROMPT;
+        // The proposed name stands in the name field.
+        const std::wstring proposed = ToWide(path);
+        std::copy(proposed.begin(), proposed.begin() + std::min(proposed.size(), buffer.size() - 1),
+                  buffer.begin());
+    }
     ofn.lpstrDefExt = wideExtension.c_str();
 
     if (getOpenFileName(&ofn)) {

@@ -15,8 +15,9 @@ std::wstring FilterList(TextId filter);
 // Unavailable: the platform's open dialog could not be loaded.
 enum class ChooseResult { Chosen, Cancelled, Failed, Unavailable };
 
-// What the chosen name must be: an existing file, or any name in an existing folder.
-enum class ChooseWhat { ExistingFile, NewOrExistingFile };
+// What the chosen name must be: an existing file, any name in an existing folder, or a file
+// to write (the save dialog, which asks before replacing one).
+enum class ChooseWhat { ExistingFile, NewOrExistingFile, FileToSave };
 
 // `path` holds the current value, which only steers the starting directory; on Chosen it
 // holds the chosen file's full path.

@@ -1,15 +1,20 @@
 #include "ui/shell_dialog.h"
 
+#include "actions/batch_file.h"
 #include "actions/converter_run.h"
 #include "actions/derive.h"
+#include "actions/destination_folder.h"
 #include "actions/full_paths.h"
 #include "actions/program_buttons.h"
+#include "core/recent_sources.h"
 #include "core/texts.h"
 #include "platform/wide_text.h"
 #include "resources/resource.h"
 #include "settings/command_line.h"
 #include "settings/profile_codec.h"
 #include "settings/profile_file_win32.h"
+#include "ui/clipboard.h"
+#include "ui/folder_view.h"
 #include "ui/format_config_dialog.h"
 #include "ui/help_page.h"
 #include "ui/info_dialog.h"
@@ -20,6 +25,11 @@
 namespace durud::ui {
 
 namespace {
+
+// The buttons of the question a second start asks.
+constexpr int kStartAgainButton = 101;
+constexpr int kStopRunningButton = 102;
+constexpr int kNothingButton = 103;
 
 // Posted by a followed converter run that ended: wParam its id, lParam its exit code.
 constexpr UINT kRunEnded = WM_APP + 1;
@@ -120,10 +130,13 @@ bool CShellDlg::OnInitDialog() {
                       GetWindowLongPtrW(Handle(), GWL_EXSTYLE) | WS_EX_ACCEPTFILES);
     ShowFileFieldEnds();
     UpdateProgramCaptions();
+    shortcuts_.Install(Handle(), LoadAcceleratorsW(GetModuleHandleW(nullptr),
+                                                   MAKEINTRESOURCEW(IDR_MAIN_SHORTCUTS)));
     return true;
 }
 
 void CShellDlg::OnDestroy() {
+    shortcuts_.Remove();
     // The converter runs on; only the shell stops following it.
     runs_.Abandon();
     if (loaded_)
@@ -160,8 +173,10 @@ void CShellDlg::LoadProfile() {
     if (files.LoadsReadOnlyDefaults)
         profileLoadError_ = 0; // no user's settings are lost by saving without them
     LoadSettings(settings_, profile_);
-    if (auto source = SourceFromArgument(ArgumentText(ProcessCommandLine())))
+    if (auto source = SourceFromArgument(ArgumentText(ProcessCommandLine()))) {
         settings_.Source = FullSourcePath(*source, System());
+        RememberSource(settings_.RecentSources, settings_.Source);
+    }
 }
 
 void CShellDlg::SaveProfile() {
@@ -216,12 +231,20 @@ bool CShellDlg::OnButtonClicked(int id) {
         {IDC_CONFIGURE, &CShellDlg::OnConfigureFormat},
         {IDC_HELP_BUTTON, &CShellDlg::OnHelpButton},
         {IDC_INFO, &CShellDlg::OnInfoButton},
+        {IDM_RUN_STOP, &CShellDlg::OnStopRun},
+        {IDM_COPY_COMMAND, &CShellDlg::OnCopyCommandLine},
+        {IDM_SAVE_BATCH, &CShellDlg::OnSaveBatchFile},
+        {IDM_OPEN_FOLDER, &CShellDlg::OnOpenDestinationFolder},
     };
     for (const auto& command : kCommands) {
         if (command.id == id) {
             (this->*command.handler)();
             return true;
         }
+    }
+    if (id >= IDM_RECENT_FIRST && id < IDM_RECENT_FIRST + static_cast<int>(kRecentSourceCount)) {
+        OnRecentSource(static_cast<size_t>(id - IDM_RECENT_FIRST));
+        return true;
     }
     return false;
 }
@@ -256,6 +279,14 @@ bool CShellDlg::OnMessage(UINT msg, WPARAM wParam, LPARAM lParam, INT_PTR& resul
     case WM_SETCURSOR:
         // The mouse is over the window: from now on its tooltips can show.
         tooltips_.Activate();
+        // Coming onto the converter's button: its tooltip shows the line a click starts now.
+        if (reinterpret_cast<HWND>(wParam) == Item(IDC_EXEC_SOURCE) &&
+            hovered_ != reinterpret_cast<HWND>(wParam))
+            UpdateConverterTooltip();
+        hovered_ = reinterpret_cast<HWND>(wParam);
+        return false;
+    case WM_INITMENUPOPUP:
+        UpdateMenu(reinterpret_cast<HMENU>(wParam));
         return false;
     case kRunEnded:
         FinishConverterRun(static_cast<ConverterRuns::Id>(wParam),
@@ -375,6 +406,33 @@ void CShellDlg::UpdateProgramCaptions() {
         SetItemText(binding.Id, ProgramCaption(program));
         tooltips_.Set(Item(binding.Id), ProgramTooltip(program));
     }
+    hovered_ = nullptr; // the converter's line is shown again at the next hover
+}
+
+void CShellDlg::UpdateConverterTooltip() {
+    UpdateData(true);
+    const ConverterPlan plan = PlanConverterRun(settings_, System());
+    std::string text = ProgramTooltip(settings_.ConverterApp);
+    if (!plan.Refusal)
+        text += "\n" + ConverterLineTip(plan);
+    tooltips_.Set(Item(IDC_EXEC_SOURCE), text);
+}
+
+void CShellDlg::UpdateMenu(HMENU menu) {
+    HMENU bar = GetMenu(Handle());
+    EnableMenuItem(bar, IDM_RUN_STOP, runs_.IsRunning() ? MF_ENABLED : MF_GRAYED);
+    // The "Zuletzt verwendet" list is made anew each time it opens.
+    if (menu != GetSubMenu(GetSubMenu(bar, 0), 1))
+        return;
+    while (GetMenuItemCount(menu) > 0)
+        DeleteMenu(menu, 0, MF_BYPOSITION);
+    const std::vector<std::string>& recent = settings_.RecentSources;
+    if (recent.empty())
+        AppendMenuW(menu, MF_STRING | MF_GRAYED, IDM_RECENT_EMPTY,
+                    ToWide(Text(TextId::RecentSourcesEmpty)).c_str());
+    for (size_t i = 0; i < recent.size(); ++i)
+        AppendMenuW(menu, MF_STRING, IDM_RECENT_FIRST + static_cast<UINT>(i),
+                    ToWide(RecentSourceLabel(i, recent[i])).c_str());
 }
 
 void CShellDlg::OnFormatChanged() {
@@ -427,6 +485,8 @@ void CShellDlg::BrowseFor(std::string& field, TextId title, TextId filter,
 void CShellDlg::AcceptPath(std::string& field, const std::string& path,
                            void (CShellDlg::*derive)()) {
     field = path;
+    if (&field == &settings_.Source)
+        RememberSource(settings_.RecentSources, path);
     UpdateData(false); // the derivation reads the new path back from its field
     (this->*derive)();
     UpdateProgramCaptions();
@@ -474,6 +534,7 @@ std::function<void(std::uint32_t)> CShellDlg::RunEndReporter(int runId) {
 
 void CShellDlg::ShowRunState(const std::string& title, bool running) {
     SetControlText(Handle(), title);
+    EnableMenuItem(GetMenu(Handle()), IDM_RUN_STOP, running ? MF_ENABLED : MF_GRAYED);
     if (running) {
         SetTimer(Handle(), kTaskbarTimer, kTaskbarDelayMs, nullptr);
         return;
@@ -526,6 +587,97 @@ PromptAnswer CShellDlg::Ask(const std::string& text, PromptKind kind) {
 bool CShellDlg::ChooseProgram(std::string& path, const std::string& title) {
     return ChooseFile(path, title, FilterList(TextId::FilterPrograms), "exe",
                       ChooseWhat::ExistingFile);
+}
+
+// ---- the run menu ------------------------------------------------------------------------
+
+void CShellDlg::OnStopRun() {
+    StopConverterRun(settings_, runs_, *this);
+}
+
+bool CShellDlg::PlanOrExplain(ConverterPlan& plan) {
+    MakePathsFull();
+    RefreshStaleNames();
+    UpdateData(true);
+    plan = PlanConverterRun(settings_, System());
+    if (plan.Refusal)
+        Ask(*plan.Refusal, plan.RefusalKind);
+    return !plan.Refusal;
+}
+
+void CShellDlg::OnCopyCommandLine() {
+    ConverterPlan plan;
+    if (PlanOrExplain(plan) && !CopyToClipboard(Handle(), plan.Command.Line))
+        ShowMessage(Text(TextId::ClipboardNotFilled), MB_OK | MB_ICONEXCLAMATION);
+}
+
+void CShellDlg::OnSaveBatchFile() {
+    ConverterPlan plan;
+    if (!PlanOrExplain(plan))
+        return;
+    std::string path = DefaultBatchFilePath(settings_.Source);
+    if (!ChooseFile(path, Text(TextId::ChooseBatchFile), FilterList(TextId::FilterBatchFiles),
+                    "cmd", ChooseWhat::FileToSave))
+        return;
+    if (const auto failed =
+            System().WriteFile(path, BatchFileText(plan.Command.Line, plan.Directory)))
+        ShowMessage(FormatText(TextId::BatchFileNotSaved, {path, SystemErrorText(failed->Code)}),
+                    MB_OK | MB_ICONEXCLAMATION);
+}
+
+void CShellDlg::OnOpenDestinationFolder() {
+    MakePathsFull();
+    RefreshStaleNames();
+    OpenDestinationFolder(settings_, *this, System());
+}
+
+bool CShellDlg::ShowInFolder(const std::string& folder, const std::string& file) {
+    return ShowFolderWithFile(folder, file);
+}
+
+void CShellDlg::OnRecentSource(size_t index) {
+    if (index >= settings_.RecentSources.size())
+        return;
+    const std::string path = settings_.RecentSources[index];
+    if (!System().FileExists(path)) {
+        if (Ask(FormatText(TextId::RecentSourceMissing, {path}), PromptKind::AskYesNo) ==
+            PromptAnswer::Yes)
+            ForgetSource(settings_.RecentSources, path);
+        return;
+    }
+    UpdateData(true); // what the user set elsewhere stays, as with the browse buttons
+    AcceptPath(settings_.Source, path, &CShellDlg::UpdateNamesFromSource);
+}
+
+SecondStart CShellDlg::AskSecondStart(const std::string& runningName) {
+    const std::string question = FormatText(TextId::StillRunningStartAgain, {runningName});
+    const std::optional<int> chosen =
+        ShowChoice(question,
+                   {{kStartAgainButton, Text(TextId::SecondStartAgain)},
+                    {kStopRunningButton, Text(TextId::SecondStartStopRunning)},
+                    {kNothingButton, Text(TextId::SecondStartNothing)}},
+                   kNothingButton);
+    if (!chosen) // no task dialogs here: the plain question
+        return Ask(question, PromptKind::AskYesNoRefuse) == PromptAnswer::Yes
+                   ? SecondStart::StartAgain
+                   : SecondStart::Nothing;
+    switch (*chosen) {
+    case kStartAgainButton:
+        return SecondStart::StartAgain;
+    case kStopRunningButton:
+        return SecondStart::StopRunning;
+    default:
+        return SecondStart::Nothing;
+    }
+}
+
+std::optional<int> CShellDlg::ShowChoice(const std::string& text,
+                                         const std::vector<ChoiceButton>& buttons, int defaultId) {
+    return ShowTaskChoice(Handle(), text, buttons, defaultId);
+}
+
+bool CShellDlg::TranslateShortcut(MSG& message) {
+    return shortcuts_.Translate(message);
 }
 
 // ---- help and info box ----------------------------------------------------------------------

@@ -1,6 +1,7 @@
 // The main window: the settings, their controls, and the buttons that act on them.
 #pragma once
 
+#include "actions/converter_run.h"
 #include "actions/converter_runs.h"
 #include "actions/file_actions.h"
 #include "actions/name_origin.h"
@@ -13,11 +14,15 @@
 #include "ui/dialog.h"
 #include "ui/dropped_files.h"
 #include "ui/file_chooser.h"
+#include "ui/shortcut_hook.h"
+#include "ui/task_choice.h"
 #include "ui/taskbar_progress.h"
 #include "ui/tooltips.h"
 
 #include <memory>
+#include <optional>
 #include <string>
+#include <vector>
 
 namespace durud::ui {
 
@@ -32,6 +37,9 @@ class CShellDlg : public Dialog, private UserInteraction {
     // Put the base names of the configured programs on the Exec and Edit buttons ("wählen…"
     // while unset), with their full paths in the tooltips.
     void UpdateProgramCaptions() override;
+    // A key typed into the window: true when it was one of the menu's shortcuts and became
+    // its command.
+    bool TranslateShortcut(MSG& message);
 
   protected:
     // What a test replaces: the process command line (UTF-8, where the profile path and
@@ -47,6 +55,10 @@ class CShellDlg : public Dialog, private UserInteraction {
     // Writes the whole file; 0 on success, otherwise the system's error code.
     virtual unsigned long SaveProfileFile(const std::string& path, const std::string& bytes);
     bool OnCreate() override; // loads the settings
+    // A question with buttons of its own; nothing where the platform has no such dialog.
+    virtual std::optional<int> ShowChoice(const std::string& text,
+                                          const std::vector<ChoiceButton>& buttons, int defaultId);
+    bool ShowInFolder(const std::string& folder, const std::string& file) override;
 
     ShellSettings settings_;
     Tooltips tooltips_;
@@ -79,9 +91,20 @@ class CShellDlg : public Dialog, private UserInteraction {
     void OnHelpButton();
     void OnInfoButton();
     void OnDropFiles(HDROP drop);
+    void OnStopRun();
+    void OnCopyCommandLine();
+    void OnSaveBatchFile();
+    void OnOpenDestinationFolder();
+    void OnRecentSource(size_t index);
+    // What Exec would start now; false, after saying why, when it would not start.
+    bool PlanOrExplain(ConverterPlan& plan);
+    void UpdateConverterTooltip();
+    // A menu of the bar opens: its greyed items and the sources used last.
+    void UpdateMenu(HMENU menu);
 
     // What the actions need of the window.
     PromptAnswer Ask(const std::string& text, PromptKind kind) override;
+    SecondStart AskSecondStart(const std::string& runningName) override;
     bool ChooseProgram(std::string& path, const std::string& title) override;
     void ReadControls() override { UpdateData(true); }
     void WriteControls() override;
@@ -99,7 +122,10 @@ class CShellDlg : public Dialog, private UserInteraction {
     void ShowFileFieldEnds();
     void PaintMinimisedIcon();
 
-    NameOrigin origin_; // the source the shown names were derived from
+    NameOrigin origin_;
+    ShortcutHook shortcuts_;
+    HWND hovered_ = nullptr; // the control the mouse was last over // the source the shown names
+                             // were derived from
     ConverterRuns runs_;
     TaskbarProgress taskbar_;
     HICON icon_ = nullptr;

@@ -60,6 +60,18 @@ class TestShellDlg : public ui::CShellDlg {
     bool followRuns = false;
     std::vector<std::function<void(std::uint32_t)>> runEnds; // one per followed start
     int followed = 0;                                        // followed and not yet let go
+    int stops = 0;                                           // runs told to stop
+
+    // The questions with buttons of their own, and the button each one is answered with
+    // (nothing: as where task dialogs are missing).
+    struct TaskChoice {
+        std::string text;
+        std::vector<ui::ChoiceButton> buttons;
+        int defaultId;
+    };
+    std::vector<TaskChoice> taskChoices;
+    std::deque<std::optional<int>> taskAnswers;
+    std::vector<std::pair<std::string, std::string>> foldersShown; // folder, selected file
 
     std::string Title() const { return ui::GetControlText(Handle()); }
     ShellSettings& Settings() { return settings_; }
@@ -101,6 +113,20 @@ class TestShellDlg : public ui::CShellDlg {
     }
 
   protected:
+    std::optional<int> ShowChoice(const std::string& text,
+                                  const std::vector<ui::ChoiceButton>& buttons,
+                                  int defaultId) override {
+        taskChoices.push_back({text, buttons, defaultId});
+        if (taskAnswers.empty())
+            return std::nullopt;
+        const std::optional<int> answer = taskAnswers.front();
+        taskAnswers.pop_front();
+        return answer;
+    }
+    bool ShowInFolder(const std::string& folder, const std::string& file) override {
+        foldersShown.emplace_back(folder, file);
+        return true;
+    }
     std::string ProcessCommandLine() override { return commandLine; }
     bool IsCtrlHeld() override { return ctrlHeld; }
     Platform& System() override { return platform_; }
@@ -126,16 +152,18 @@ class TestShellDlg : public ui::CShellDlg {
             start.Failure = owner_.launchFailure;
             if (owner_.followRuns && !start.Failure) {
                 owner_.runEnds.push_back(std::move(onEnd));
-                start.Process = std::make_unique<Followed>(owner_.followed);
+                start.Process = std::make_unique<Followed>(owner_.followed, owner_.stops);
             }
             return start;
         }
 
       private:
         struct Followed : FollowedProcess {
-            explicit Followed(int& count) : count_(count) { ++count_; }
+            Followed(int& count, int& stops) : count_(count), stops_(stops) { ++count_; }
             ~Followed() override { --count_; }
+            void Stop() override { ++stops_; }
             int& count_;
+            int& stops_;
         };
         TestShellDlg& owner_;
     };

@@ -123,7 +123,7 @@ TEST_F(ProfileSave, AFileHeldForAMomentIsSavedOnceItIsLetGo) {
     HeldAtSaveDlg dlg;
     dlg.holdFor = milliseconds(300);
     ASSERT_TRUE(Open(dlg));
-    dlg.SetText(IDC_SYMBOL1, "neu");
+    dlg.SetItemText(IDC_SYMBOL1, "neu");
     dlg.Click(IDCANCEL);
 
     ASSERT_TRUE(dlg.held) << "the holder could not open the file";
@@ -138,7 +138,7 @@ TEST_F(ProfileSave, AFileHeldForGoodIsReportedAfterTheWaitAndLeftAsItWas) {
     const std::string before = ReadBytes(ProfileFile());
     HeldAtSaveDlg dlg;
     ASSERT_TRUE(Open(dlg));
-    dlg.SetText(IDC_SYMBOL1, "neu");
+    dlg.SetItemText(IDC_SYMBOL1, "neu");
     dlg.Click(IDCANCEL);
 
     ASSERT_TRUE(dlg.held) << "the holder could not open the file";
@@ -194,7 +194,7 @@ TEST_F(ProfileSave, ASaveRemovesTheTemporaryFilesOfEndedSavesOnly) {
     {
         TestShellDlg dlg;
         ASSERT_TRUE(Open(dlg));
-        dlg.SetText(IDC_SYMBOL1, "neu");
+        dlg.SetItemText(IDC_SYMBOL1, "neu");
         dlg.Click(IDCANCEL);
         EXPECT_TRUE(dlg.messages.empty());
     }
@@ -235,8 +235,8 @@ TEST_F(ProfileSave, SettingsSavedPerUserAreTheOnesLoadedOnceTheFolderTakesWrites
         {
             TestShellDlg dlg;
             ASSERT_TRUE(Open(dlg));
-            EXPECT_EQ(dlg.Text(IDC_SYMBOL2), "pro Benutzer");
-            dlg.SetText(IDC_SYMBOL3, "danach");
+            EXPECT_EQ(dlg.ItemText(IDC_SYMBOL2), "pro Benutzer");
+            dlg.SetItemText(IDC_SYMBOL3, "danach");
             dlg.Click(IDCANCEL);
             EXPECT_TRUE(dlg.messages.empty());
         }

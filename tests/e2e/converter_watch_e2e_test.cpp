@@ -105,6 +105,41 @@ class ConverterWatchEndToEnd : public ShellEndToEnd {
         }
         return message;
     }
+    // The push buttons of a popup with their captions, in window order.
+    static std::vector<std::pair<HWND, std::string>> ButtonsOf(HWND popup) {
+        std::vector<std::pair<HWND, std::string>> buttons;
+        EnumChildWindows(
+            popup,
+            [](HWND child, LPARAM list) {
+                wchar_t className[32] = L"";
+                GetClassNameW(child, className, 32);
+                const LONG style = GetWindowLongW(child, GWL_STYLE) & BS_TYPEMASK;
+                if (std::wstring(className) == L"Button" && IsWindowVisible(child) &&
+                    (style == BS_PUSHBUTTON || style == BS_DEFPUSHBUTTON)) {
+                    wchar_t text[256] = L"";
+                    GetWindowTextW(child, text, 256);
+                    reinterpret_cast<std::vector<std::pair<HWND, std::string>>*>(list)
+                        ->emplace_back(child, Utf8(text));
+                }
+                return TRUE;
+            },
+            reinterpret_cast<LPARAM>(&buttons));
+        return buttons;
+    }
+    // Every text the popup's controls show, one after another.
+    static std::string AllTextsOf(HWND popup) {
+        std::string all;
+        EnumChildWindows(
+            popup,
+            [](HWND child, LPARAM text) {
+                wchar_t part[1024] = L"";
+                GetWindowTextW(child, part, 1024);
+                *reinterpret_cast<std::string*>(text) += Utf8(part) + "\n";
+                return TRUE;
+            },
+            reinterpret_cast<LPARAM>(&all));
+        return all;
+    }
     static bool NoPopup(const ShellProcess& shell) {
         shell.WaitIdle();
         return GetLastActivePopup(shell.MainWindow()) == shell.MainWindow();
@@ -209,26 +244,43 @@ TEST_F(ConverterWatchEndToEnd, AnErrorCodeIsReportedAndYesOpensTheLogInTheVekEdi
     EXPECT_TRUE(shell.Close());
 }
 
-TEST_F(ConverterWatchEndToEnd, ASecondExecWhileVekRunsAsksFirstAndNoIsTheDefault) {
+// The question of a second start offers its three answers as buttons of their own words;
+// "Nichts tun" is the default.
+TEST_F(ConverterWatchEndToEnd, ASecondExecWhileVekRunsOffersToStartAgainStopOrDoNothing) {
     Control(/*held=*/true, true, 0);
     ShellProcess shell;
     StartWithSource(shell);
     shell.Click(IDC_EXEC_SOURCE);
     ASSERT_TRUE(shell.WaitForTitle([](const std::string& t) { return t == kRunningTitle; }));
 
-    for (int answer : {IDNO, IDYES}) {
-        SCOPED_TRACE(answer == IDYES ? "yes" : "no");
+    const std::vector<std::string> kButtons = {"Noch einmal starten", "Laufenden abbrechen",
+                                               "Nichts tun"};
+    for (const std::string& answer : {kButtons[2], kButtons[0]}) {
+        SCOPED_TRACE(answer);
         shell.Click(IDC_EXEC_SOURCE);
-        const Message question = NextMessage(shell);
-        ASSERT_NE(question.box, nullptr);
-        EXPECT_EQ(question.text,
-                  "VEK l\xC3\xA4uft noch (handbuch.v).\nTrotzdem noch einmal starten?");
-        EXPECT_TRUE(question.yes && question.no);
-        EXPECT_FALSE(question.ok);
-        EXPECT_EQ(question.defaultButton, IDNO);
-        ASSERT_TRUE(ShellProcess::Answer(question.box, answer));
+        HWND question = shell.WaitForPopup();
+        ASSERT_NE(question, nullptr);
+        const auto buttons = ButtonsOf(question);
+        std::vector<std::string> captions;
+        HWND defaultButton = nullptr;
+        HWND chosen = nullptr;
+        for (const auto& [button, caption] : buttons) {
+            captions.push_back(caption);
+            if ((GetWindowLongW(button, GWL_STYLE) & BS_TYPEMASK) == BS_DEFPUSHBUTTON)
+                defaultButton = button;
+            if (caption == answer)
+                chosen = button;
+        }
+        EXPECT_EQ(captions, kButtons);
+        ASSERT_NE(chosen, nullptr);
+        EXPECT_EQ(defaultButton, buttons.back().first);
+        EXPECT_NE(AllTextsOf(question).find("VEK l\xC3\xA4uft noch (handbuch.v)."),
+                  std::string::npos);
+        PostMessageW(question, WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(chosen), BN_CLICKED),
+                     reinterpret_cast<LPARAM>(chosen));
         shell.WaitIdle();
-        EXPECT_EQ(WaitForStandIn(answer == IDYES ? 2 : 1).size(), answer == IDYES ? 2u : 1u);
+        EXPECT_EQ(WaitForStandIn(answer == kButtons[0] ? 2 : 1).size(),
+                  answer == kButtons[0] ? 2u : 1u);
     }
     EXPECT_EQ(shell.Title(), kRunningTitle);
 

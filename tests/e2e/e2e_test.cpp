@@ -150,8 +150,10 @@ TEST_F(ShellEndToEnd, ClosingSavesEveryKeyAndReopeningRestoresEverySetting) {
     ASSERT_TRUE(first.Close(/*viaCloseBox=*/true));
 
     const Profile saved = ReadProfile(ProfilePath());
-    EXPECT_EQ(saved.order.size(), 310u);
-    EXPECT_EQ(saved.sections.size(), 21u);
+    // Every setting, and the source given on the command line as the one used last.
+    EXPECT_EQ(saved.order.size(), 311u);
+    EXPECT_EQ(saved.sections.size(), 22u);
+    EXPECT_EQ(saved.values.at("Zuletzt/Datei1"), Path(root_ / "My Docs" / "a.v"));
     EXPECT_EQ(saved.values.at("Shell/Format"), "18");
     EXPECT_EQ(saved.values.at("Shell/UseLog"), "TRUE");
     EXPECT_EQ(saved.values.at("Shell/UseHyp"), "FALSE");

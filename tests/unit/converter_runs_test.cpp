@@ -299,27 +299,89 @@ struct RunFixture {
     }
 };
 
-TEST(RunConverter, AsksBeforeASecondStartWhileARunIsGoing) {
-    const std::string question = "Prompt AskYesNoRefuse: VEK läuft noch (handbuch.v).\nTrotzdem "
-                                 "noch einmal starten?";
+TEST(RunConverter, ASecondStartWhileARunIsGoingStartsAgainStopsItOrDoesNothing) {
+    const std::string question = "AskSecondStart handbuch.v";
     RunFixture f;
     f.Exec();
     ASSERT_TRUE(f.runs.IsRunning());
     EXPECT_EQ(f.host.FollowedProcesses, 1);
 
-    f.host.Answers = {PromptAnswer::No};
+    f.host.SecondStartAnswer = SecondStart::Nothing;
     f.Exec();
     EXPECT_EQ(f.host.Calls, (std::vector<std::string>{"ReadControls", "FileExists " + f.s.Source,
                                                       "FileExists " + f.s.ConverterApp, question}));
     EXPECT_EQ(f.host.FollowedProcesses, 1);
 
-    f.host.Answers = {PromptAnswer::Yes};
+    f.host.SecondStartAnswer = SecondStart::StopRunning;
+    f.Exec();
+    EXPECT_EQ(f.host.Calls.back(), "Stop");
+    EXPECT_EQ(f.host.FollowedProcesses, 1); // its end comes through the wait, as any end
+
+    f.host.SecondStartAnswer = SecondStart::StartAgain;
     f.Exec();
     ASSERT_GE(f.host.Calls.size(), 4u);
     EXPECT_EQ(f.host.Calls[3], question);
     EXPECT_EQ(f.host.Calls.back(),
               "ShowRunState VEK-Shell für Win32 – VEK läuft: handbuch.v (running)");
     EXPECT_EQ(f.host.FollowedProcesses, 2);
+}
+
+// A stop asks first, ends the latest run, and its end reports no exit code: the title says
+// it was stopped, and a destination it wrote may be deleted.
+TEST(StopConverterRun, AsksThenStopsAndTheEndOffersToDeleteWhatWasWritten) {
+    const struct {
+        const char* Name;
+        PromptAnswer StopAnswer;
+        std::optional<FileState> DestinationAtEnd;
+        PromptAnswer DeleteAnswer;
+        std::vector<std::string> EndCalls; // after the title
+    } cases[] = {
+        {"declined: nothing stops", PromptAnswer::No, std::nullopt, PromptAnswer::No, {}},
+        {"stopped before it wrote anything", PromptAnswer::Yes, std::nullopt, PromptAnswer::No, {}},
+        {"stopped after it wrote, the half file kept",
+         PromptAnswer::Yes,
+         FileState{7000, 3},
+         PromptAnswer::No,
+         {"Prompt AskYesNoRefuse: Die unvollständige Zieldatei löschen?\nC:\\Out\\handbuch.txt"}},
+        {"stopped after it wrote, the half file deleted",
+         PromptAnswer::Yes,
+         FileState{7000, 3},
+         PromptAnswer::Yes,
+         {"Prompt AskYesNoRefuse: Die unvollständige Zieldatei löschen?\nC:\\Out\\handbuch.txt",
+          "RemoveFile C:\\Out\\handbuch.txt"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        RunFixture f;
+        f.Exec();
+        const int id = f.host.NextRunId;
+        f.host.Calls.clear();
+        f.host.Answers = {c.StopAnswer};
+        StopConverterRun(f.s, f.runs, f.host);
+        const std::string asked = "Prompt AskYesNoRefuse: VEK abbrechen (handbuch.v)?";
+        if (c.StopAnswer != PromptAnswer::Yes) {
+            EXPECT_EQ(f.host.Calls, std::vector<std::string>{asked});
+            EXPECT_TRUE(f.runs.IsRunning());
+            continue;
+        }
+        EXPECT_EQ(f.host.Calls, (std::vector<std::string>{asked, "Stop"}));
+        if (c.DestinationAtEnd)
+            f.host.States["C:\\Out\\handbuch.txt"] = *c.DestinationAtEnd;
+        f.host.Calls.clear();
+        f.host.Answers = {c.DeleteAnswer};
+        EXPECT_EQ(FinishConverterRun(id, 1, f.s, f.runs, f.host, f.host), RunOutcome::Stopped);
+        std::vector<std::string> expected = {
+            "ShowRunState VEK-Shell für Win32 – abgebrochen: handbuch.v (0,0 s)"};
+        expected.insert(expected.end(), c.EndCalls.begin(), c.EndCalls.end());
+        EXPECT_EQ(f.host.Calls, expected);
+        EXPECT_FALSE(f.runs.IsRunning());
+    }
+}
+
+TEST(StopConverterRun, WithoutARunNothingIsAsked) {
+    RunFixture f;
+    StopConverterRun(f.s, f.runs, f.host);
+    EXPECT_TRUE(f.host.Calls.empty());
 }
 
 TEST(RunConverter, TheEndReportsTheFilesAsTheyWereAtTheStart) {

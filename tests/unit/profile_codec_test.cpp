@@ -43,7 +43,8 @@ struct SectionSlot {
 std::vector<SectionSlot> FormatSections() {
     std::vector<SectionSlot> sections;
     for (const FormatId format : FormatsInSlotOrder())
-        sections.push_back({FormatRowFor(format).Section, static_cast<size_t>(FormatRowFor(format).Slot)});
+        sections.push_back(
+            {FormatRowFor(format).Section, static_cast<size_t>(FormatRowFor(format).Slot)});
     return sections;
 }
 
@@ -205,7 +206,10 @@ TEST(ProfileLoading, ReadsEveryKeyOnceInTheLoadOrder) {
     MemoryProfileStore store;
     ShellSettings settings;
     LoadSettings(settings, store);
-    EXPECT_EQ(Describe(store.reads), Describe(Accesses(kShellKeysRead, kFormatKeysRead)));
+    std::vector<ProfileAccess> expected = Accesses(kShellKeysRead, kFormatKeysRead);
+    for (int i = 1; i <= 10; ++i) // the sources used last, after everything else
+        expected.push_back({"Zuletzt", "Datei" + std::to_string(i), {}});
+    EXPECT_EQ(Describe(store.reads), Describe(expected));
 }
 
 TEST(ProfileLoading, EmptyFileGivesTheInitialStateWithTheAsciiProfile) {
@@ -353,7 +357,8 @@ TEST(ProfileSaving, FormatIsWrittenInDecimal) {
 TEST(ProfileSaving, LongTextsAreWrittenWhole) {
     ShellSettings settings;
     settings.Source = "C:\\" + std::string(32000, 'q') + ".v";
-    FormatProfile& nroff = settings.Profiles[static_cast<size_t>(FormatRowFor(FormatId::Nroff).Slot)];
+    FormatProfile& nroff =
+        settings.Profiles[static_cast<size_t>(FormatRowFor(FormatId::Nroff).Slot)];
     nroff.Final.App = std::string(32000, 'n');
     MemoryProfileStore store;
     SaveSettings(settings, store);

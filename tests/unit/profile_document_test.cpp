@@ -299,7 +299,7 @@ TEST(ProfileDocumentLineEnds, SettingsInAnyStyleLoadAndSaveWithoutChange) {
     settings.Source = "C:\\Texte\\buch.v";
     settings.Symbol[0] = "LANG=de";
     settings.UseSymbol[0] = true;
-    settings.Format = 5;
+    settings.Format = FormatId::Latex;
     settings.ConverterApp = "C:\\VEK\\vek.exe";
     ProfileDocument written;
     SaveSettings(settings, written);
@@ -322,7 +322,7 @@ TEST(ProfileDocumentLineEnds, SettingsInAnyStyleLoadAndSaveWithoutChange) {
         EXPECT_EQ(loaded.Source, settings.Source) << name;
         EXPECT_EQ(loaded.Symbol[0], "LANG=de") << name;
         EXPECT_TRUE(loaded.UseSymbol[0]) << name;
-        EXPECT_EQ(loaded.Format, 5) << name;
+        EXPECT_EQ(loaded.Format, FormatId::Latex) << name;
         EXPECT_EQ(loaded.ConverterApp, settings.ConverterApp) << name;
         SaveSettings(loaded, document);
         EXPECT_FALSE(document.Changed()) << name;

@@ -126,6 +126,27 @@ class RecordingHost : public UserInteraction, public Platform {
         Calls.push_back("ShowRunState " + title + (running ? " (running)" : ""));
     }
     void DrawAttention() override { Calls.push_back("DrawAttention"); }
+    SecondStart SecondStartAnswer = SecondStart::Nothing;
+    SecondStart AskSecondStart(const std::string& runningName) override {
+        Calls.push_back("AskSecondStart " + runningName);
+        return SecondStartAnswer;
+    }
+    bool FolderShown = true;
+    bool ShowInFolder(const std::string& folder, const std::string& file) override {
+        Calls.push_back("ShowInFolder " + folder + (file.empty() ? "" : " selecting " + file));
+        return FolderShown;
+    }
+    std::optional<SystemFailure> RemoveFile(const std::string& path) override {
+        Calls.push_back("RemoveFile " + path);
+        return std::nullopt;
+    }
+    std::map<std::string, std::string> Written; // what WriteFile wrote
+    std::optional<SystemFailure> WriteFile(const std::string& path,
+                                           const std::string& bytes) override {
+        Calls.push_back("WriteFile " + path);
+        Written[path] = bytes;
+        return std::nullopt;
+    }
     FollowedStart StartFollowed(const std::string& commandLine, const std::string& directory,
                                 std::function<void(std::uint32_t)> onEnd) override {
         Calls.push_back("StartFollowed " + commandLine + InDirectory(directory));
@@ -133,7 +154,7 @@ class RecordingHost : public UserInteraction, public Platform {
         start.Failure = StartFails;
         if (!StartFails && Followable) {
             RunEnds[NextRunId] = std::move(onEnd);
-            start.Process = std::make_unique<Followed>(FollowedProcesses);
+            start.Process = std::make_unique<Followed>(FollowedProcesses, Calls);
         }
         return start;
     }
@@ -182,9 +203,13 @@ class RecordingHost : public UserInteraction, public Platform {
     }
     // Counts the processes followed, so a test sees each one given back.
     struct Followed : FollowedProcess {
-        explicit Followed(int& count) : count_(count) { ++count_; }
+        Followed(int& count, std::vector<std::string>& calls) : count_(count), calls_(calls) {
+            ++count_;
+        }
         ~Followed() override { --count_; }
+        void Stop() override { calls_.push_back("Stop"); }
         int& count_;
+        std::vector<std::string>& calls_;
     };
 
     ShellSettings& settings_;
