@@ -8,8 +8,9 @@
 //   millis=<n>      then keep running n milliseconds more
 //   write=0         leave the destination alone (by default it is written)
 //   exit=<n>        end with exit code n (default 0)
-// and adds "end=<n>" to its record when it ends. Without the file it writes the
-// destination and ends with 0, as a converter that did its work.
+//   child=1         first start a child of its own that runs until released as well
+// and adds "end=<n>" to its record when it ends. Every start records "pid=<n>". Without the file it
+// writes the destination and ends with 0, as a converter that did its work.
 #include "platform/wide_text.h"
 
 #include <cstdio>
@@ -28,6 +29,7 @@ struct Control {
     unsigned long millis = 0;
     bool write = true;
     int exitCode = 0;
+    bool child = false;
 };
 
 Control ReadControl() {
@@ -54,6 +56,8 @@ Control ReadControl() {
             control.write = value != "0";
         else if (key == "exit")
             control.exitCode = std::stoi(value);
+        else if (key == "child")
+            control.child = value == "1";
     }
     return control;
 }
@@ -88,12 +92,27 @@ int wmain() {
     wchar_t directory[32768] = L"";
     GetCurrentDirectoryW(32768, directory);
     Append(logPath, "cmd=" + durud::FromWide(GetCommandLineW()) +
-                        "\ncwd=" + durud::FromWide(directory) + "\n");
+                        "\ncwd=" + durud::FromWide(directory) +
+                        "\npid=" + std::to_string(GetCurrentProcessId()) + "\n");
 
     const std::wstring destination = DestinationArgument();
-    if (destination.empty())
-        return 0; // an editor or application
     const Control control = ReadControl();
+    const bool isChild = std::wstring(GetCommandLineW()).find(L" --child") != std::wstring::npos;
+    if (destination.empty() && !isChild)
+        return 0; // an editor or application
+    if (control.child && !isChild) {
+        wchar_t self[MAX_PATH] = L"";
+        GetModuleFileNameW(nullptr, self, MAX_PATH);
+        std::wstring line = L"\"" + std::wstring(self) + L"\" --child";
+        STARTUPINFOW startup{};
+        startup.cb = sizeof startup;
+        PROCESS_INFORMATION started{};
+        if (CreateProcessW(nullptr, line.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr,
+                           &startup, &started)) {
+            CloseHandle(started.hThread);
+            CloseHandle(started.hProcess);
+        }
+    }
     // Waits on a state the test sets; the limit only ends a stand-in that was forgotten.
     for (int i = 0; !control.release.empty() && i < 6000; ++i) {
         if (GetFileAttributesW(control.release.c_str()) != INVALID_FILE_ATTRIBUTES)
@@ -101,6 +120,8 @@ int wmain() {
         Sleep(10);
     }
     Sleep(control.millis);
+    if (isChild)
+        return 0;
     if (control.write)
         std::ofstream(std::filesystem::path(destination), std::ios::binary) << "converted\n";
     Append(logPath, "end=" + std::to_string(control.exitCode) + "\n");

@@ -1,0 +1,180 @@
+// End to end: the run menu as a user meets it. A stop ends the converter and what it
+// started; a saved batch file starts the same line in the same folder; the sources used
+// last survive a restart; the output folder reaches the file manager.
+#include "resources/resource.h"
+#include "tests/e2e/e2e_fixture.h"
+
+#include <gtest/gtest.h>
+
+#include <shellapi.h> // needs windows.h first
+
+using namespace durud::e2e;
+
+namespace {
+
+const std::string kTitle = "VEK-Shell f\xC3\xBCr Win32";
+
+std::vector<std::string> ArgumentsAfterProgram(const std::string& commandLine) {
+    int count = 0;
+    wchar_t** read = CommandLineToArgvW(Wide(commandLine).c_str(), &count);
+    std::vector<std::string> arguments;
+    for (int i = 1; read && i < count; ++i)
+        arguments.push_back(Utf8(read[i]));
+    LocalFree(read);
+    return arguments;
+}
+
+bool HasEnded(DWORD processId, DWORD timeoutMs) {
+    const HANDLE process = OpenProcess(SYNCHRONIZE, FALSE, processId);
+    if (!process)
+        return true; // gone already
+    const bool ended = WaitForSingleObject(process, timeoutMs) == WAIT_OBJECT_0;
+    CloseHandle(process);
+    return ended;
+}
+
+class RunMenuEndToEnd : public ShellEndToEnd {
+  protected:
+    void SetUp() override {
+        ShellEndToEnd::SetUp();
+        fs::create_directories(root_ / "Texte");
+        WriteFile(Source(), "!begin_document\n");
+        WriteProfile(ProfilePath(), "[VEK]\r\nApp=" + Path(StandIn()) + "\r\n");
+    }
+    void TearDown() override {
+        WriteFile(root_ / "release", ""); // no held stand-in outlives the test
+        for (DWORD pid : Pids())
+            HasEnded(pid, 5000);
+        ShellEndToEnd::TearDown();
+    }
+    fs::path Source() const { return root_ / "Texte" / "handbuch.v"; }
+    void Hold(const std::string& more = "") const {
+        WriteFile(StandIn().parent_path() / "stand_in.control",
+                  "write=0\nrelease=" + Path(root_ / "release") + "\n" + more);
+    }
+    // Every stand-in started so far, converters and their children.
+    std::vector<DWORD> Pids() const {
+        std::vector<DWORD> pids;
+        std::istringstream log(durud::test::ReadBytes(StandInLog()));
+        std::string line;
+        while (std::getline(log, line)) {
+            if (line.rfind("pid=", 0) == 0)
+                pids.push_back(static_cast<DWORD>(std::stoul(line.substr(4))));
+        }
+        return pids;
+    }
+    std::vector<DWORD> WaitForPids(size_t count) const {
+        for (int i = 0; i < 400 && Pids().size() < count; ++i)
+            Sleep(25);
+        return Pids();
+    }
+    static std::string Answered(HWND box, int button) {
+        if (!box)
+            return "";
+        const std::string text = ShellProcess::MessageText(box);
+        EXPECT_TRUE(ShellProcess::Answer(box, button));
+        return text;
+    }
+};
+
+TEST_F(RunMenuEndToEnd, AStopEndsTheConverterAndEveryProgramItStarted) {
+    Hold("child=1\n");
+    ShellProcess shell;
+    StartShell(shell, Source().wstring());
+    shell.Click(IDC_EXEC_SOURCE);
+    const std::vector<DWORD> pids = WaitForPids(2); // the converter and its child
+    ASSERT_EQ(pids.size(), 2u);
+
+    shell.Click(IDM_RUN_STOP);
+    EXPECT_EQ(Answered(shell.WaitForPopup(), IDYES), "VEK abbrechen (handbuch.v)?");
+    EXPECT_TRUE(shell.WaitForTitle([](const std::string& t) {
+        return t.rfind(kTitle + " \xE2\x80\x93 abgebrochen: handbuch.v (", 0) == 0;
+    })) << shell.Title();
+    for (DWORD pid : pids)
+        EXPECT_TRUE(HasEnded(pid, 5000)) << pid;
+    shell.WaitIdle();
+    EXPECT_EQ(GetLastActivePopup(shell.MainWindow()), shell.MainWindow()) << "no exit code told";
+    EXPECT_TRUE(shell.Close());
+}
+
+TEST_F(RunMenuEndToEnd, ASavedBatchFileStartsTheSameLineInTheSameFolder) {
+    ShellProcess shell;
+    StartShell(shell, Source().wstring());
+    shell.SetText(IDC_DESTINATION, Path(root_ / "Aus gabe" / "handbuch.txt"));
+    fs::create_directories(root_ / "Aus gabe");
+    shell.Click(IDC_EXEC_SOURCE);
+    ASSERT_EQ(WaitForStandIn(1).size(), 1u);
+    ASSERT_TRUE(
+        shell.WaitForTitle([](const std::string& t) { return t.find("fertig") != t.npos; }));
+
+    // The save dialog proposes a name; the user types another and confirms.
+    const fs::path batch = root_ / "lauf.cmd";
+    shell.Click(IDM_SAVE_BATCH);
+    HWND chooser = shell.WaitForPopup();
+    ASSERT_NE(chooser, nullptr);
+    // The name field: a combo box in the explorer-style dialog, an edit in the older one.
+    HWND field = nullptr;
+    for (int i = 0; i < 200 && !field; ++i) {
+        field =
+            GetDlgItem(chooser, 0x47C) ? GetDlgItem(chooser, 0x47C) : GetDlgItem(chooser, 0x480);
+        if (!field)
+            Sleep(25);
+    }
+    ASSERT_NE(field, nullptr);
+    SetWindowTextW(field, batch.wstring().c_str());
+    PostMessageW(chooser, WM_COMMAND, IDOK, 0);
+    // The file is written once the chooser has closed.
+    for (int i = 0; i < 200 && !fs::exists(batch); ++i)
+        Sleep(25);
+    ASSERT_TRUE(fs::exists(batch));
+    shell.WaitIdle();
+    EXPECT_EQ(durud::test::ReadBytes(batch).substr(0, 11), "@echo off\r\n");
+
+    STARTUPINFOW startup{};
+    startup.cb = sizeof startup;
+    PROCESS_INFORMATION started{};
+    std::wstring line = L"cmd.exe /c \"" + batch.wstring() + L"\"";
+    ASSERT_TRUE(CreateProcessW(nullptr, line.data(), nullptr, nullptr, FALSE, 0, nullptr,
+                               root_.wstring().c_str(), &startup, &started));
+    WaitForSingleObject(started.hProcess, 20000);
+    CloseHandle(started.hThread);
+    CloseHandle(started.hProcess);
+    const auto records = WaitForStandIn(2);
+    ASSERT_EQ(records.size(), 2u);
+    EXPECT_EQ(ArgumentsAfterProgram(records[1].commandLine),
+              ArgumentsAfterProgram(records[0].commandLine));
+    EXPECT_EQ(records[1].directory, records[0].directory);
+    EXPECT_TRUE(shell.Close());
+}
+
+TEST_F(RunMenuEndToEnd, TheSourcesUsedLastSurviveARestart) {
+    const fs::path second = root_ / "Texte" / "kapitel2.v";
+    WriteFile(second, "x");
+    for (const fs::path& source : {Source(), second}) {
+        ShellProcess shell;
+        StartShell(shell, source.wstring());
+        ASSERT_TRUE(shell.Close());
+    }
+    const Profile saved = ReadProfile(ProfilePath());
+    EXPECT_EQ(saved.values.at("Zuletzt/Datei1"), Path(second));
+    EXPECT_EQ(saved.values.at("Zuletzt/Datei2"), Path(Source()));
+    EXPECT_EQ(saved.values.count("Zuletzt/Datei3"), 0u);
+}
+
+TEST_F(RunMenuEndToEnd, TheOutputFolderIsOpenedOrAFolderNotYetMadeIsNamed) {
+    ShellProcess shell;
+    StartShell(shell, Source().wstring());
+    shell.SetText(IDC_DESTINATION, Path(root_ / "Neu" / "handbuch.txt"));
+    shell.Click(IDM_OPEN_FOLDER);
+    EXPECT_EQ(Answered(shell.WaitForPopup(), IDOK),
+              "Der Ordner existiert noch nicht:\n" + Path(root_ / "Neu"));
+
+    // An existing folder reaches the file manager: no message, the shell stays usable.
+    shell.SetText(IDC_DESTINATION, Path(root_ / "Texte" / "handbuch.txt"));
+    shell.Click(IDM_OPEN_FOLDER);
+    shell.WaitIdle();
+    EXPECT_EQ(GetLastActivePopup(shell.MainWindow()), shell.MainWindow());
+    EXPECT_TRUE(shell.Close());
+}
+
+} // namespace
