@@ -31,7 +31,8 @@ std::vector<CommandPiece> ConverterArguments(const ShellSettings& settings) {
         add("--tree");
     if (settings.UseVerbose)
         add("--verbose");
-    if (settings.UseHold)
+    // Captured output has no console to press a key in: the run would never end.
+    if (settings.UseHold && !settings.OutputInWindow)
         add("--hold");
     if (!settings.UseWarnings)
         add("-W");
@@ -183,8 +184,11 @@ void RunConverter(ShellSettings& settings, ConverterRuns& runs, UserInteraction&
                      settings.UseTest,
                      platform.StateOf(settings.Destination),
                      RunClock::now()};
-    FollowedStart start =
-        platform.StartFollowed(plan.Command.Line, directory, window.RunEndReporter(runs.NextId()));
+    record.OutputCaptured = settings.OutputInWindow;
+    const ConverterRuns::Id id = runs.NextId();
+    FollowedStart start = platform.StartFollowed(
+        plan.Command.Line, directory, window.RunEndReporter(id),
+        settings.OutputInWindow ? window.RunOutputReporter(id) : OutputSink());
     if (start.Failure) {
         // A directory made for this run alone goes again when nothing was started in it.
         if (created)
@@ -197,6 +201,8 @@ void RunConverter(ShellSettings& settings, ConverterRuns& runs, UserInteraction&
         return; // started, but it cannot be followed: it runs on its own
     runs.Begin(std::move(record), std::move(start.Process));
     window.ShowRunState(runs.Title(), runs.IsRunning());
+    if (settings.OutputInWindow)
+        window.BeginRunOutput(id, RunName(settings.Source));
 }
 
 void StopConverterRun(ShellSettings& /*settings*/, ConverterRuns& runs, UserInteraction& window) {
@@ -232,10 +238,18 @@ std::optional<RunOutcome> FinishConverterRun(ConverterRuns::Id id, std::uint32_t
         DestinationWritten(run->DestinationBefore, platform.StateOf(run->Destination));
     const bool logExists = exitCode != 0 && platform.FileExists(run->LogFile);
     const RunOutcome outcome = JudgeRun(exitCode, run->TestMode, written, logExists);
+    // A failed run whose output went to a window the user closed offers that output too.
+    const bool offerOutput = run->OutputCaptured && !window.IsRunOutputShown();
     if (auto report = ReportFor(outcome, *run, exitCode)) {
+        if (outcome == RunOutcome::Failed && offerOutput) {
+            report->Text += Text(TextId::AskShowOutput);
+            report->Kind = PromptKind::WarningYesNo;
+        }
         const PromptAnswer answer = window.Ask(report->Text, report->Kind);
         if (outcome == RunOutcome::FailedWithLog && answer == PromptAnswer::Yes)
             ShowLogFile(run->LogFile, settings, window, platform);
+        if (offerOutput && (outcome == RunOutcome::FailedWithLog || answer == PromptAnswer::Yes))
+            window.ShowRunOutput();
     }
     return outcome;
 }

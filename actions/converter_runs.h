@@ -25,6 +25,7 @@ struct RunRecord {
     std::optional<FileState> DestinationBefore; // was the destination written since?
     RunClock::time_point Started;               // how long did it take?
     bool Stopped = false;                       // the user stopped it
+    bool OutputCaptured = false;                // its output went to the shell's window
 };
 
 enum class RunOutcome {

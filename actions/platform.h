@@ -38,6 +38,10 @@ struct FollowedStart {
     std::unique_ptr<FollowedProcess> Process; // none when the start failed or cannot be followed
 };
 
+// Where a followed program's output goes, read by read, on another thread; empty: the
+// program gets a console of its own.
+using OutputSink = std::function<void(std::string bytes)>;
+
 // Why a file or directory change failed: the system's own error code.
 struct SystemFailure {
     std::uint32_t Code = 0;
@@ -69,9 +73,11 @@ class Platform {
     LaunchProgram(const std::string& commandLine, const std::string& directory) = 0;
     // Starts a command line exactly as LaunchProgram does and follows the process: `onEnd`
     // is called once, on another thread, with its exit code, unless following stopped first.
+    // With `output`, the program has no console: its standard output and error go there,
+    // and its standard input is empty.
     [[nodiscard]] virtual FollowedStart
     StartFollowed(const std::string& commandLine, const std::string& directory,
-                  std::function<void(std::uint32_t exitCode)> onEnd) = 0;
+                  std::function<void(std::uint32_t exitCode)> onEnd, OutputSink output) = 0;
     // Deletes a file.
     virtual std::optional<SystemFailure> RemoveFile(const std::string& path) = 0;
     // Writes a whole file, replacing one that is there.

@@ -7,6 +7,7 @@
 
 #include <windows.h>
 
+#include <thread>
 #include <vector>
 
 namespace durud {
@@ -28,8 +29,44 @@ UniqueHandle JobFor(HANDLE process) {
     return job;
 }
 
+// Where a captured program's output and input go: one pipe for its standard output and
+// error, the null device for its input, so that a question it asks ends it.
+struct CapturedStreams {
+    UniqueHandle Read;  // the shell's end
+    UniqueHandle Write; // the program's end, inherited
+    UniqueHandle Input; // the null device, inherited
+};
+
+std::optional<CapturedStreams> OpenCapturedStreams() {
+    SECURITY_ATTRIBUTES inherited{sizeof inherited, nullptr, TRUE};
+    CapturedStreams streams;
+    if (!CreatePipe(streams.Read.Receive(), streams.Write.Receive(), &inherited, 0))
+        return std::nullopt;
+    SetHandleInformation(streams.Read.Get(), HANDLE_FLAG_INHERIT, 0);
+    streams.Input =
+        UniqueHandle(CreateFileW(L"NUL", GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE,
+                                 &inherited, OPEN_EXISTING, 0, nullptr));
+    if (!streams.Input)
+        return std::nullopt;
+    return streams;
+}
+
+// Reads the output until every holder of the pipe's other end has gone, handing each read to
+// the sink. It runs on after the shell stops following the run: it ends with the pipe.
+void ReadOutputUntilItEnds(UniqueHandle pipe, OutputSink sink) {
+    std::thread([pipe = std::move(pipe), sink = std::move(sink)]() {
+        std::string buffer(64 * 1024, '\0');
+        DWORD read = 0;
+        while (ReadFile(pipe.Get(), buffer.data(), static_cast<DWORD>(buffer.size()), &read,
+                        nullptr) &&
+               read > 0)
+            sink(buffer.substr(0, read));
+    }).detach();
+}
+
 StartedProcess CreateIndependentProcess(const std::string& commandLine,
-                                        const std::string& directory, bool inJob) {
+                                        const std::string& directory, bool inJob,
+                                        CapturedStreams* captured = nullptr) {
     const std::wstring wide = ToWide(commandLine);
     if (wide.size() >= kMaxCommandLine)
         return {StartFailureFromSystemError(ERROR_FILENAME_EXCED_RANGE), {}};
@@ -42,15 +79,24 @@ StartedProcess CreateIndependentProcess(const std::string& commandLine,
     startup.cb = sizeof startup;
     startup.dwFlags = STARTF_USESHOWWINDOW;
     startup.wShowWindow = SW_SHOWNORMAL;
+    if (captured) {
+        startup.dwFlags |= STARTF_USESTDHANDLES;
+        startup.hStdInput = captured->Input.Get();
+        startup.hStdOutput = captured->Write.Get();
+        startup.hStdError = captured->Write.Get();
+    }
     PROCESS_INFORMATION started{};
 
     // No application name: the program is the command line's first token, searched
     // like WinExec does. The process starts in `directory`; the shell stays where it is.
     const std::wstring wideDirectory = ToWide(directory);
     // One that goes into a job waits there until it is in, so that its children are too.
-    const DWORD flags = inJob ? CREATE_SUSPENDED : 0;
-    if (!CreateProcessW(nullptr, buffer.data(), nullptr, nullptr, FALSE, flags, nullptr,
-                        directory.empty() ? nullptr : wideDirectory.c_str(), &startup, &started))
+    DWORD flags = inJob ? CREATE_SUSPENDED : 0;
+    if (captured)
+        flags |= CREATE_NO_WINDOW; // its output goes to the shell, not to a console
+    if (!CreateProcessW(nullptr, buffer.data(), nullptr, nullptr, captured != nullptr, flags,
+                        nullptr, directory.empty() ? nullptr : wideDirectory.c_str(), &startup,
+                        &started))
         return {StartFailureFromSystemError(GetLastError()), {}, {}};
     const UniqueHandle thread(started.hThread);
     StartedProcess result{std::nullopt, UniqueHandle(started.hProcess), {}};
@@ -114,11 +160,26 @@ std::optional<StartFailure> Win32Platform::LaunchProgram(const std::string& comm
 
 FollowedStart Win32Platform::StartFollowed(const std::string& commandLine,
                                            const std::string& directory,
-                                           std::function<void(std::uint32_t exitCode)> onEnd) {
-    StartedProcess started = CreateIndependentProcess(commandLine, directory, true);
+                                           std::function<void(std::uint32_t exitCode)> onEnd,
+                                           OutputSink output) {
+    std::optional<CapturedStreams> streams;
+    if (output) {
+        streams = OpenCapturedStreams();
+        if (!streams)
+            return {StartFailureFromSystemError(GetLastError()), nullptr};
+    }
+    StartedProcess started =
+        CreateIndependentProcess(commandLine, directory, true, streams ? &*streams : nullptr);
     FollowedStart start{started.Failure, nullptr};
     if (start.Failure)
         return start;
+    if (streams) {
+        // Only the program holds the writing end now: the pipe ends when it (and whatever it
+        // started) has gone.
+        streams->Write = UniqueHandle();
+        streams->Input = UniqueHandle();
+        ReadOutputUntilItEnds(std::move(streams->Read), std::move(output));
+    }
     auto waited = std::make_unique<WaitedProcess>(std::move(started.Process),
                                                   std::move(started.Job), std::move(onEnd));
     if (waited->Watch())

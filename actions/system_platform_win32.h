@@ -18,7 +18,8 @@ class Win32Platform : public Platform {
     std::optional<StartFailure> LaunchProgram(const std::string& commandLine,
                                               const std::string& directory) override;
     FollowedStart StartFollowed(const std::string& commandLine, const std::string& directory,
-                                std::function<void(std::uint32_t exitCode)> onEnd) override;
+                                std::function<void(std::uint32_t exitCode)> onEnd,
+                                OutputSink output) override;
     std::optional<SystemFailure> RemoveFile(const std::string& path) override;
     std::optional<SystemFailure> WriteFile(const std::string& path,
                                            const std::string& bytes) override;

@@ -38,6 +38,13 @@ class UserInteraction {
     // What a followed converter run calls when it ends, on another thread: it hands the end
     // of run `runId` over to the window's own thread.
     virtual std::function<void(std::uint32_t exitCode)> RunEndReporter(int runId) = 0;
+    // Where run `runId`'s captured output goes, read by read, on another thread.
+    virtual std::function<void(std::string bytes)> RunOutputReporter(int runId) = 0;
+    // Run `runId` (named `runName`) started with its output captured: the window shows it.
+    virtual void BeginRunOutput(int runId, const std::string& runName) = 0;
+    // Whether the output window is open, and opening it again.
+    virtual bool IsRunOutputShown() = 0;
+    virtual void ShowRunOutput() = 0;
     // The window title, and whether the taskbar shows that a run is going.
     virtual void ShowRunState(const std::string& title, bool running) = 0;
     // Shows `folder` in the file manager, with `file` selected when it is not empty; false

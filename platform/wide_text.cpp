@@ -28,6 +28,10 @@ std::wstring WideFromAnsiCodePage(std::string_view bytes) {
     return WideFromCodePage(CP_ACP, bytes);
 }
 
+std::wstring WideFromOemCodePage(std::string_view bytes) {
+    return WideFromCodePage(CP_OEMCP, bytes);
+}
+
 std::string FromWide(std::wstring_view utf16) {
     if (utf16.empty())
         return {};

@@ -10,5 +10,7 @@ std::wstring ToWide(std::string_view utf8);
 std::string FromWide(std::wstring_view utf16);
 // Bytes in the system's ANSI code page, as UTF-16.
 std::wstring WideFromAnsiCodePage(std::string_view bytes);
+// Bytes in the console's (OEM) code page, as UTF-16: what console programs print.
+std::wstring WideFromOemCodePage(std::string_view bytes);
 
 } // namespace durud

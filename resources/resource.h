@@ -28,6 +28,7 @@
 #define IDM_OPEN_FOLDER         3004    // "Zielordner öffnen"
 #define IDM_RECENT_EMPTY        3009    // "(leer)", greyed
 #define IDM_RECENT_FIRST        3010    // the sources used last: 3010 to 3019
+#define IDM_OUTPUT_IN_WINDOW    3005    // "Ausgabe im Fenster", a check item
 
 // System-menu command of the info item (low four bits must stay zero)
 #define IDM_INFOBOX             0x0010
@@ -110,6 +111,14 @@
 #define IDC_SUFFIX              1098    // "Endung:" field, at most 17 characters
 #define IDC_LOWER               1099    // "Dateiname kleingeschrieben"
 #define IDC_UNIX                1100    // "Unix-Pfad für Anwendung"
+
+// The window of the converter's output
+#define IDD_OUTPUT              132
+#define IDC_OUTPUT_TEXT         1200
+#define IDC_OUTPUT_STATUS       1201
+#define IDC_OUTPUT_COPY         1202
+#define IDC_OUTPUT_SAVE         1203
+#define IDC_OUTPUT_STOP         1204
 
 // Info box
 #define IDC_INFO_VERSION        1102    // version line, set when the box opens

@@ -157,6 +157,9 @@ void LoadSettings(ShellSettings& settings, ProfileStore& store) {
                           definition.Section, store);
     }
 
+    settings.OutputInWindow = ReadFlag(store, kShellSection, "AusgabeImFenster");
+    settings.OutputWindowPlace = ReadText(store, kShellSection, "AusgabeFenster");
+
     settings.RecentSources.clear();
     for (size_t index = 0; index < kRecentSourceCount; ++index) {
         std::string path = ReadText(store, kRecentSection, RecentKey(index));
@@ -186,6 +189,14 @@ void SaveSettings(const ShellSettings& settings, ProfileStore& store) {
                           definition.Section, store);
     }
 
+    // Kept once it was ever on, so that a profile that never used it stays as it is.
+    const std::string absent(1, '\0');
+    if (settings.OutputInWindow || store.Read(kShellSection, "AusgabeImFenster", absent) != absent)
+        store.Write(kShellSection, "AusgabeImFenster", EncodeFlag(settings.OutputInWindow));
+    if (!settings.OutputWindowPlace.empty() ||
+        store.Read(kShellSection, "AusgabeFenster", absent) != absent)
+        store.Write(kShellSection, "AusgabeFenster", settings.OutputWindowPlace);
+
     for (size_t index = 0; index < kRecentSourceCount; ++index) {
         const std::string key = RecentKey(index);
         if (index < settings.RecentSources.size()) {
@@ -193,7 +204,6 @@ void SaveSettings(const ShellSettings& settings, ProfileStore& store) {
             continue;
         }
         // A list grown shorter empties the keys it had; a short one adds none.
-        const std::string absent(1, '\0');
         if (store.Read(kRecentSection, key, absent) != absent)
             store.Write(kRecentSection, key, "");
     }

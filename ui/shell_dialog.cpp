@@ -33,6 +33,9 @@ constexpr int kNothingButton = 103;
 
 // Posted by a followed converter run that ended: wParam its id, lParam its exit code.
 constexpr UINT kRunEnded = WM_APP + 1;
+// Posted by the reader of a run's output: wParam the run's id, lParam a std::string* with
+// the bytes read, which the window then owns.
+constexpr UINT kRunOutput = WM_APP + 2;
 
 // The taskbar shows a run a moment after its start: its first use loads COM, which would
 // otherwise compete with the converter's own start.
@@ -137,6 +140,7 @@ bool CShellDlg::OnInitDialog() {
 
 void CShellDlg::OnDestroy() {
     shortcuts_.Remove();
+    output_.reset(); // its place is kept with the settings below
     // The converter runs on; only the shell stops following it.
     runs_.Abandon();
     if (loaded_)
@@ -235,6 +239,7 @@ bool CShellDlg::OnButtonClicked(int id) {
         {IDM_COPY_COMMAND, &CShellDlg::OnCopyCommandLine},
         {IDM_SAVE_BATCH, &CShellDlg::OnSaveBatchFile},
         {IDM_OPEN_FOLDER, &CShellDlg::OnOpenDestinationFolder},
+        {IDM_OUTPUT_IN_WINDOW, &CShellDlg::OnOutputInWindow},
     };
     for (const auto& command : kCommands) {
         if (command.id == id) {
@@ -288,7 +293,16 @@ bool CShellDlg::OnMessage(UINT msg, WPARAM wParam, LPARAM lParam, INT_PTR& resul
     case WM_INITMENUPOPUP:
         UpdateMenu(reinterpret_cast<HMENU>(wParam));
         return false;
+    case kRunOutput: {
+        const std::unique_ptr<std::string> bytes(reinterpret_cast<std::string*>(lParam));
+        if (output_)
+            output_->Append(static_cast<int>(wParam), *bytes);
+        result = 0;
+        return true;
+    }
     case kRunEnded:
+        if (output_)
+            output_->EndRun(static_cast<int>(wParam), static_cast<std::uint32_t>(lParam));
         FinishConverterRun(static_cast<ConverterRuns::Id>(wParam),
                            static_cast<std::uint32_t>(lParam), settings_, runs_, *this, System());
         result = 0;
@@ -421,6 +435,7 @@ void CShellDlg::UpdateConverterTooltip() {
 void CShellDlg::UpdateMenu(HMENU menu) {
     HMENU bar = GetMenu(Handle());
     EnableMenuItem(bar, IDM_RUN_STOP, runs_.IsRunning() ? MF_ENABLED : MF_GRAYED);
+    CheckMenuItem(bar, IDM_OUTPUT_IN_WINDOW, settings_.OutputInWindow ? MF_CHECKED : MF_UNCHECKED);
     // The "Zuletzt verwendet" list is made anew each time it opens.
     if (menu != GetSubMenu(GetSubMenu(bar, 0), 1))
         return;
@@ -674,6 +689,42 @@ SecondStart CShellDlg::AskSecondStart(const std::string& runningName) {
 std::optional<int> CShellDlg::ShowChoice(const std::string& text,
                                          const std::vector<ChoiceButton>& buttons, int defaultId) {
     return ShowTaskChoice(Handle(), text, buttons, defaultId);
+}
+
+void CShellDlg::OnOutputInWindow() {
+    settings_.OutputInWindow = !settings_.OutputInWindow;
+    CheckMenuItem(GetMenu(Handle()), IDM_OUTPUT_IN_WINDOW,
+                  settings_.OutputInWindow ? MF_CHECKED : MF_UNCHECKED);
+}
+
+std::function<void(std::string)> CShellDlg::RunOutputReporter(int runId) {
+    HWND window = Handle();
+    return [window, runId](std::string bytes) {
+        auto owned = std::make_unique<std::string>(std::move(bytes));
+        if (PostMessageW(window, kRunOutput, static_cast<WPARAM>(runId),
+                         reinterpret_cast<LPARAM>(owned.get())))
+            static_cast<void>(owned.release()); // the window owns it now
+    };
+}
+
+OutputWindow& CShellDlg::Output() {
+    if (!output_)
+        output_ = std::make_unique<OutputWindow>(
+            Handle(), settings_.OutputWindowPlace, [this] { OnStopRun(); }, System());
+    return *output_;
+}
+
+void CShellDlg::BeginRunOutput(int runId, const std::string& runName) {
+    Output().BeginRun(runId, runName);
+    shortcuts_.AlsoServe(Output().Handle());
+}
+
+bool CShellDlg::IsRunOutputShown() {
+    return output_ && output_->IsShown();
+}
+
+void CShellDlg::ShowRunOutput() {
+    Output().Show();
 }
 
 bool CShellDlg::TranslateShortcut(MSG& message) {

@@ -14,6 +14,7 @@
 #include "ui/dialog.h"
 #include "ui/dropped_files.h"
 #include "ui/file_chooser.h"
+#include "ui/output_window.h"
 #include "ui/shortcut_hook.h"
 #include "ui/task_choice.h"
 #include "ui/taskbar_progress.h"
@@ -96,6 +97,8 @@ class CShellDlg : public Dialog, private UserInteraction {
     void OnSaveBatchFile();
     void OnOpenDestinationFolder();
     void OnRecentSource(size_t index);
+    void OnOutputInWindow();
+    OutputWindow& Output();
     // What Exec would start now; false, after saying why, when it would not start.
     bool PlanOrExplain(ConverterPlan& plan);
     void UpdateConverterTooltip();
@@ -105,6 +108,10 @@ class CShellDlg : public Dialog, private UserInteraction {
     // What the actions need of the window.
     PromptAnswer Ask(const std::string& text, PromptKind kind) override;
     SecondStart AskSecondStart(const std::string& runningName) override;
+    std::function<void(std::string bytes)> RunOutputReporter(int runId) override;
+    void BeginRunOutput(int runId, const std::string& runName) override;
+    bool IsRunOutputShown() override;
+    void ShowRunOutput() override;
     bool ChooseProgram(std::string& path, const std::string& title) override;
     void ReadControls() override { UpdateData(true); }
     void WriteControls() override;
@@ -124,6 +131,7 @@ class CShellDlg : public Dialog, private UserInteraction {
 
     NameOrigin origin_;
     ShortcutHook shortcuts_;
+    std::unique_ptr<OutputWindow> output_; // made when a run's output is first shown
     HWND hovered_ = nullptr; // the control the mouse was last over // the source the shown names
                              // were derived from
     ConverterRuns runs_;

@@ -26,6 +26,9 @@ void ShortcutHook::Remove() {
 }
 
 bool ShortcutHook::Translate(MSG& message) const {
+    if (modeless_ && IsWindow(modeless_) &&
+        (message.hwnd == modeless_ || IsChild(modeless_, message.hwnd)))
+        return IsDialogMessageW(modeless_, &message) != 0;
     if (!window_ || !shortcuts_)
         return false;
     // Only keys typed into the main window: a message box or chooser keeps its own.

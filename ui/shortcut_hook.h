@@ -18,6 +18,9 @@ class ShortcutHook {
     // `shortcuts` becomes the shortcut's command to `window`.
     void Install(HWND window, HACCEL shortcuts);
     void Remove();
+    // Keys typed into this modeless dialog of the same thread get its own keyboard handling
+    // (Tab, Alt+letter), which the main window's modal loop would not give them.
+    void AlsoServe(HWND modeless) { modeless_ = modeless; }
     // What the hook does with one message; true when it became a command.
     bool Translate(MSG& message) const;
 
@@ -27,6 +30,7 @@ class ShortcutHook {
     HWND window_ = nullptr;
     HACCEL shortcuts_ = nullptr;
     HHOOK hook_ = nullptr;
+    HWND modeless_ = nullptr;
 };
 
 } // namespace durud::ui

@@ -61,6 +61,7 @@ class TestShellDlg : public ui::CShellDlg {
     std::vector<std::function<void(std::uint32_t)>> runEnds; // one per followed start
     int followed = 0;                                        // followed and not yet let go
     int stops = 0;                                           // runs told to stop
+    std::vector<OutputSink> outputs; // each followed start's output, when captured
 
     // The questions with buttons of their own, and the button each one is answered with
     // (nothing: as where task dialogs are missing).
@@ -145,7 +146,9 @@ class TestShellDlg : public ui::CShellDlg {
         // Recorded like any launch. Nothing runs; with followRuns the test ends the run
         // through runEnds, as the wait would.
         FollowedStart StartFollowed(const std::string& line, const std::string& directory,
-                                    std::function<void(std::uint32_t)> onEnd) override {
+                                    std::function<void(std::uint32_t)> onEnd,
+                                    OutputSink output) override {
+            owner_.outputs.push_back(std::move(output));
             owner_.launches.push_back(line);
             owner_.launchDirectories.push_back(directory);
             FollowedStart start;

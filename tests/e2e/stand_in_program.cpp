@@ -9,6 +9,8 @@
 //   write=0         leave the destination alone (by default it is written)
 //   exit=<n>        end with exit code n (default 0)
 //   child=1         first start a child of its own that runs until released as well
+//   print=1         print lines: UTF-8 and console-code-page umlauts, one on standard error
+//                   and 200 KB more, then read standard input to its end
 // and adds "end=<n>" to its record when it ends. Every start records "pid=<n>". Without the file it
 // writes the destination and ends with 0, as a converter that did its work.
 #include "platform/wide_text.h"
@@ -30,6 +32,7 @@ struct Control {
     bool write = true;
     int exitCode = 0;
     bool child = false;
+    bool print = false;
 };
 
 Control ReadControl() {
@@ -58,6 +61,8 @@ Control ReadControl() {
             control.exitCode = std::stoi(value);
         else if (key == "child")
             control.child = value == "1";
+        else if (key == "print")
+            control.print = value == "1";
     }
     return control;
 }
@@ -100,6 +105,29 @@ int wmain() {
     const bool isChild = std::wstring(GetCommandLineW()).find(L" --child") != std::wstring::npos;
     if (destination.empty() && !isChild)
         return 0; // an editor or application
+    if (control.print && !isChild) {
+        const auto put = [](DWORD stream, const std::string& bytes) {
+            DWORD written = 0;
+            WriteFile(GetStdHandle(stream), bytes.data(), static_cast<DWORD>(bytes.size()),
+                      &written, nullptr);
+        };
+        put(STD_OUTPUT_HANDLE, "Seite 1\r\n");
+        put(STD_OUTPUT_HANDLE, "UTF-8: Gr\xC3\xB6\xC3\x9F"
+                               "e\r\n");
+        put(STD_OUTPUT_HANDLE, "Konsole: Gr\x94\xE1"
+                               "e\r\n"); // code pages 437 and 850
+        put(STD_ERROR_HANDLE, "FEHLER: Bild fehlt\r\n");
+        std::string many;
+        for (int i = 1; i <= 20000; ++i)
+            many += "Zeile " + std::to_string(i) + "\r\n";
+        put(STD_OUTPUT_HANDLE, many);
+        put(STD_OUTPUT_HANDLE, "Ende\r\n");
+        char answer[16];
+        DWORD read = 0;
+        while (ReadFile(GetStdHandle(STD_INPUT_HANDLE), answer, sizeof answer, &read, nullptr) &&
+               read > 0) {
+        }
+    }
     if (control.child && !isChild) {
         wchar_t self[MAX_PATH] = L"";
         GetModuleFileNameW(nullptr, self, MAX_PATH);

@@ -242,9 +242,9 @@ TEST(ConverterRuns, TitleFollowsTheRunsAndTheNextCommand) {
 
     const auto start = RunClock::now();
     const auto first = runs.Begin({"C:\\T\\eins.v", "", "", false, std::nullopt, start},
-                                  host.StartFollowed("a", "", nullptr).Process);
+                                  host.StartFollowed("a", "", nullptr, nullptr).Process);
     const auto second = runs.Begin({"D:\\zwei.v", "", "", false, std::nullopt, start},
-                                   host.StartFollowed("b", "", nullptr).Process);
+                                   host.StartFollowed("b", "", nullptr, nullptr).Process);
     EXPECT_EQ(host.FollowedProcesses, 2);
     EXPECT_EQ(runs.Title(), "VEK-Shell für Win32 – VEK läuft: zwei.v");
     EXPECT_FALSE(runs.CommandGiven()); // a running title stays
@@ -272,9 +272,9 @@ TEST(ConverterRuns, ClosingStopsFollowingEveryRun) {
     RecordingHost host(s);
     ConverterRuns runs;
     runs.Begin({"C:\\a.v", "", "", false, std::nullopt, {}},
-               host.StartFollowed("a", "", nullptr).Process);
+               host.StartFollowed("a", "", nullptr, nullptr).Process);
     runs.Begin({"C:\\b.v", "", "", false, std::nullopt, {}},
-               host.StartFollowed("b", "", nullptr).Process);
+               host.StartFollowed("b", "", nullptr, nullptr).Process);
     runs.Abandon();
     EXPECT_EQ(host.FollowedProcesses, 0);
     EXPECT_FALSE(runs.IsRunning());

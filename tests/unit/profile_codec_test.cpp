@@ -207,7 +207,10 @@ TEST(ProfileLoading, ReadsEveryKeyOnceInTheLoadOrder) {
     ShellSettings settings;
     LoadSettings(settings, store);
     std::vector<ProfileAccess> expected = Accesses(kShellKeysRead, kFormatKeysRead);
-    for (int i = 1; i <= 10; ++i) // the sources used last, after everything else
+    // The window for the converter's output and the sources used last, after everything else.
+    expected.push_back({"Shell", "AusgabeImFenster", {}});
+    expected.push_back({"Shell", "AusgabeFenster", {}});
+    for (int i = 1; i <= 10; ++i)
         expected.push_back({"Zuletzt", "Datei" + std::to_string(i), {}});
     EXPECT_EQ(Describe(store.reads), Describe(expected));
 }

@@ -126,6 +126,15 @@ class RecordingHost : public UserInteraction, public Platform {
         Calls.push_back("ShowRunState " + title + (running ? " (running)" : ""));
     }
     void DrawAttention() override { Calls.push_back("DrawAttention"); }
+    std::function<void(std::string)> RunOutputReporter(int runId) override {
+        return [runId](std::string) { static_cast<void>(runId); };
+    }
+    void BeginRunOutput(int runId, const std::string& runName) override {
+        Calls.push_back("BeginRunOutput " + std::to_string(runId) + " " + runName);
+    }
+    bool OutputShown = false;
+    bool IsRunOutputShown() override { return OutputShown; }
+    void ShowRunOutput() override { Calls.push_back("ShowRunOutput"); }
     SecondStart SecondStartAnswer = SecondStart::Nothing;
     SecondStart AskSecondStart(const std::string& runningName) override {
         Calls.push_back("AskSecondStart " + runningName);
@@ -147,9 +156,14 @@ class RecordingHost : public UserInteraction, public Platform {
         Written[path] = bytes;
         return std::nullopt;
     }
+    std::map<int, OutputSink> RunOutputs; // where each captured run's output goes
     FollowedStart StartFollowed(const std::string& commandLine, const std::string& directory,
-                                std::function<void(std::uint32_t)> onEnd) override {
-        Calls.push_back("StartFollowed " + commandLine + InDirectory(directory));
+                                std::function<void(std::uint32_t)> onEnd,
+                                OutputSink output) override {
+        Calls.push_back("StartFollowed " + commandLine + InDirectory(directory) +
+                        (output ? " (output captured)" : ""));
+        if (output)
+            RunOutputs[NextRunId] = std::move(output);
         FollowedStart start;
         start.Failure = StartFails;
         if (!StartFails && Followable) {
