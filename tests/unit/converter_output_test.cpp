@@ -17,12 +17,24 @@ std::string FromCodePage850(std::string_view bytes) {
     std::string text;
     for (const char c : bytes) {
         switch (static_cast<unsigned char>(c)) {
-        case 0x84: text += "\xC3\xA4"; break;
-        case 0x94: text += "\xC3\xB6"; break;
-        case 0x81: text += "\xC3\xBC"; break;
-        case 0xE1: text += "\xC3\x9F"; break;
-        case 0x8E: text += "\xC3\x84"; break;
-        default: text += c; break;
+        case 0x84:
+            text += "\xC3\xA4";
+            break;
+        case 0x94:
+            text += "\xC3\xB6";
+            break;
+        case 0x81:
+            text += "\xC3\xBC";
+            break;
+        case 0xE1:
+            text += "\xC3\x9F";
+            break;
+        case 0x8E:
+            text += "\xC3\x84";
+            break;
+        default:
+            text += c;
+            break;
         }
     }
     return text;
@@ -35,10 +47,21 @@ TEST(OutputDecoder, Utf8StaysConsoleBytesAreConvertedSplitCharactersWait) {
         std::string Text; // everything fed, then finished
     } cases[] = {
         {"plain ASCII", {"Seite 1\r\n", "Seite 2\r\n"}, "Seite 1\r\nSeite 2\r\n"},
-        {"UTF-8 umlauts", {"Gr\xC3\xB6\xC3\x9F" "e\n"}, "Gr\xC3\xB6\xC3\x9F" "e\n"},
-        {"console umlauts", {"Gr\x94\xE1" "e\n"}, "Gr\xC3\xB6\xC3\x9F" "e\n"},
-        {"a character split across two reads", {"Gr\xC3", "\xB6\xC3\x9F" "e\n"},
-         "Gr\xC3\xB6\xC3\x9F" "e\n"},
+        {"UTF-8 umlauts",
+         {"Gr\xC3\xB6\xC3\x9F"
+          "e\n"},
+         "Gr\xC3\xB6\xC3\x9F"
+         "e\n"},
+        {"console umlauts",
+         {"Gr\x94\xE1"
+          "e\n"},
+         "Gr\xC3\xB6\xC3\x9F"
+         "e\n"},
+        {"a character split across two reads",
+         {"Gr\xC3", "\xB6\xC3\x9F"
+                    "e\n"},
+         "Gr\xC3\xB6\xC3\x9F"
+         "e\n"},
         {"a euro sign in three reads", {"\xE2", "\x82", "\xAC\n"}, "\xE2\x82\xAC\n"},
         {"both encodings, read by read", {"\xC3\xA4\n", "\x84\n"}, "\xC3\xA4\n\xC3\xA4\n"},
         {"both encodings in one read", {"\xC3\xA4\n\x84\n"}, "\xC3\xA4\n\xC3\xA4\n"},
@@ -64,8 +87,9 @@ TEST(KeptOutput, TheOldestLinesGoFirstAndTheCutIsMarked) {
         cut = kept.Append(line);
     EXPECT_TRUE(cut);
     EXPECT_LE(kept.Text().size(), KeptOutput::kMaxKeptOutput);
-    EXPECT_EQ(kept.Text().rfind("[\xE2\x80\xA6 \xC3\xA4ltere Ausgabe abgeschnitten \xE2\x80\xA6]\r\n", 0),
-              0u);
+    EXPECT_EQ(
+        kept.Text().rfind("[\xE2\x80\xA6 \xC3\xA4ltere Ausgabe abgeschnitten \xE2\x80\xA6]\r\n", 0),
+        0u);
     // What follows the mark are whole lines, the newest last.
     const size_t afterMark = kept.Text().find('\n') + 1;
     EXPECT_EQ(kept.Text().substr(afterMark, line.size()), line);

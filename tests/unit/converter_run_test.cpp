@@ -82,6 +82,19 @@ TEST(ConverterCommandLine, SwitchesSymbolsAndTheProgramToken) {
         {"a program text that names no file stays as typed, its own arguments included",
          [](ShellSettings& s) { s.ConverterApp = "C:\\Program Files\\conv.exe --quiet"; }, false,
          "C:\\Program Files\\conv.exe --quiet -a -l -y -W -o C:\\z.txt C:\\q.v"},
+        {"hold is passed for a console of its own",
+         [](ShellSettings& s) {
+             s.UseHold = true;
+             s.UseLog = s.UseHyp = s.UseWarnings = true;
+         },
+         true, "\"C:\\Program Files\\conv.exe\" -a --hold -o C:\\z.txt C:\\q.v"},
+        {"and not while the output is captured: no key could end the run",
+         [](ShellSettings& s) {
+             s.UseHold = true;
+             s.OutputInWindow = true;
+             s.UseLog = s.UseHyp = s.UseWarnings = true;
+         },
+         true, "\"C:\\Program Files\\conv.exe\" -a -o C:\\z.txt C:\\q.v"},
         {"no converter leaves only the blank",
          [](ShellSettings& s) {
              s.ConverterApp.clear();

@@ -378,6 +378,27 @@ TEST(StopConverterRun, AsksThenStopsAndTheEndOffersToDeleteWhatWasWritten) {
     }
 }
 
+TEST(RunConverter, CapturedOutputGoesToTheWindowAndAFailureOffersItOnceClosed) {
+    RunFixture f;
+    f.s.OutputInWindow = true;
+    f.Exec();
+    const int id = f.host.NextRunId;
+    ASSERT_GE(f.host.Calls.size(), 2u);
+    EXPECT_EQ(f.host.Calls.back(), "BeginRunOutput " + std::to_string(id) + " handbuch.v");
+    EXPECT_NE(f.host.Calls[f.host.Calls.size() - 3].find("(output captured)"), std::string::npos);
+    EXPECT_EQ(f.host.RunOutputs.count(id), 1u);
+
+    f.host.Calls.clear();
+    f.host.OutputShown = false; // the user closed it
+    f.host.Answers = {PromptAnswer::Yes};
+    EXPECT_EQ(FinishConverterRun(id, 2, f.s, f.runs, f.host, f.host), RunOutcome::Failed);
+    ASSERT_GE(f.host.Calls.size(), 2u);
+    EXPECT_EQ(f.host.Calls[f.host.Calls.size() - 2],
+              "Prompt WarningYesNo: VEK hat handbuch.v mit Fehlercode 2 beendet.\n\nAusgabe "
+              "anzeigen?");
+    EXPECT_EQ(f.host.Calls.back(), "ShowRunOutput");
+}
+
 TEST(StopConverterRun, WithoutARunNothingIsAsked) {
     RunFixture f;
     StopConverterRun(f.s, f.runs, f.host);
