@@ -17,7 +17,7 @@ idle_seconds=3
 scripts/install-deps.sh
 cmake --preset win64 >/dev/null
 cmake --build --preset win64 --target durud32 bare_dialog bare_main_template window_probe \
-    converter_clock bare_exec >/dev/null
+    converter_clock bare_exec converter_flood >/dev/null
 
 bin=$PWD/build/win64/bin
 work=$PWD/build/bench
@@ -40,10 +40,12 @@ source scripts/wine-session.sh
 trap wine_session_end EXIT
 wine_session_begin "$prefix"
 
-rm -rf "$work" && mkdir -p "$work/programs" "$work/exec" "$work/first-run" "$work/Texte"
+rm -rf "$work" && mkdir -p "$work/programs" "$work/exec" "$work/first-run" "$work/Texte" \
+    "$work/flood"
 cp "$bin/durud32.exe" "$bin/bare_dialog.exe" "$bin/bare_main_template.exe" "$work/programs/"
 cp "$bin/durud32.exe" "$bin/converter_clock.exe" "$bin/bare_exec.exe" "$work/exec/"
 cp "$bin/durud32.exe" "$work/first-run/"
+cp "$bin/durud32.exe" "$bin/converter_flood.exe" "$work/flood/"
 echo "x" >"$work/Texte/handbuch.v"
 
 windows_path() { # Wine's drive Z: is the root of the Linux file system
@@ -191,6 +193,11 @@ probe "$work/exec.txt" exec "$(windows_path "$work/exec/durud32.exe")" \
     "$(windows_path "$work/exec.ini")" "$(windows_path "$work/exec/bare_exec.exe")" \
     "$(windows_path "$work/exec/converter_clock.exe") -a -o $exec_destination $(windows_path "$work/Texte/handbuch.v")" \
     "$exec_clicks" "$idle_seconds"
+# The output window under a flood: 10 MB from the converter.
+printf '[Shell]\r\nSource=%s\r\nAusgabeImFenster=TRUE\r\n[VEK]\r\nApp=%s\r\n' \
+    "$source_file" "$(windows_path "$work/flood/converter_flood.exe")" | utf16 >"$work/flood.ini"
+probe "$work/flood.txt" flood "$(windows_path "$work/flood/durud32.exe")" \
+    "$(windows_path "$work/flood.ini")"
 load_after=$(load)
 
 # --- Figures ----------------------------------------------------------------------------
@@ -266,6 +273,9 @@ echo "Exec click until the converter runs: median $exec_ms ms of $exec_clicks cl
     "(bare CreateProcessW: $bare_exec_ms ms)"
 echo "exec vs bare start: $exec_ratio"
 echo "durud32's CPU time while the converter runs: $idle"
+awk '$1 == "flood_cpu_ms" { cpu = $2 } $1 == "flood_longest_wait_ms" { wait = $2 }
+    END { print "10 MB of output in the window: durud32 CPU " cpu " ms, longest message wait " wait " ms" }' \
+    "$work/flood.txt"
 if diff "$work/libraries-bare_main_template.txt" "$work/libraries-durud32.txt" \
     >"$work/modules.diff"; then
     echo "Libraries loaded once ready: the same $(wc -l <"$work/libraries-durud32.txt") as B's"

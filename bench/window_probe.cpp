@@ -14,6 +14,9 @@
 //       started (bench/converter_clock.cpp). Prints "exec_ms <program ms> <bare ms>" per
 //       round, and "idle_cpu_ms <ms> <seconds>": the program's CPU time while a converter
 //       runs.
+//   window_probe flood <program> <profile>
+//       with the output in the shell's window, clicks Exec once on a converter printing
+//       10 MB; prints "flood_cpu_ms" and "flood_longest_wait_ms" (a message's round trip).
 //   window_probe show <program> <ready file> <close file> [argument text]
 //       writes the window's screen rectangle "x y width height" to <ready file> once it
 //       is ready, waits until <close file> exists, then closes the program.
@@ -358,6 +361,38 @@ int Exec(const std::wstring& program, const std::wstring& profile, const std::ws
     return 0;
 }
 
+// Exec with the output in the shell's window and a converter that prints 10 MB: the shell's
+// CPU time until the run is over, and the longest a message waited meanwhile.
+int Flood(const std::wstring& program, const std::wstring& profile) {
+    PlaceProfile(program, profile);
+    Run shell;
+    StartAndWaitReady(program, L"", shell);
+    const double before = CpuMs(shell.process.hProcess);
+    PostMessageW(shell.window, WM_COMMAND, MAKEWPARAM(IDC_EXEC_SOURCE, BN_CLICKED),
+                 reinterpret_cast<LPARAM>(GetDlgItem(shell.window, IDC_EXEC_SOURCE)));
+    double longest = 0;
+    const auto begin = Clock::now();
+    for (;;) {
+        const auto asked = Clock::now();
+        DWORD_PTR answer = 0;
+        SendMessageTimeoutW(shell.window, WM_NULL, 0, 0, SMTO_NORMAL, 10000, &answer);
+        longest = std::max(longest, MsSince(asked));
+        wchar_t title[256] = L"";
+        GetWindowTextW(shell.window, title, 256);
+        if (std::wcsstr(title, L"fertig"))
+            break;
+        if (MsSince(begin) > 120000)
+            Fail("the flood did not end");
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    std::printf("flood_cpu_ms %.1f\nflood_longest_wait_ms %.1f\n",
+                CpuMs(shell.process.hProcess) - before, longest);
+    double hiddenMs = 0, endedMs = 0;
+    CloseAndWait(shell, hiddenMs, endedMs);
+    Release(shell);
+    return 0;
+}
+
 int Show(const std::wstring& program, const std::wstring& readyFile, const std::wstring& closeFile,
          const std::wstring& arguments) {
     Run run;
@@ -388,6 +423,8 @@ int wmain(int argc, wchar_t** argv) {
         return Modules(argv[2], argv[3]);
     if (mode == L"exec" && argc == 8)
         return Exec(argv[2], argv[3], argv[4], argv[5], _wtoi(argv[6]), _wtoi(argv[7]));
+    if (mode == L"flood" && argc == 4)
+        return Flood(argv[2], argv[3]);
     if (mode == L"show" && argc >= 5)
         return Show(argv[2], argv[3], argv[4], argc > 5 ? argv[5] : L"");
     std::fprintf(stderr, "usage: window_probe rounds <rounds> <profile|-> <edit 0|1> <program>...\n"
