@@ -1,7 +1,10 @@
 // Stands in for a converter that prints a great deal: 10 MB of lines on its standard output,
-// as fast as the pipe takes them, then it ends.
+// as fast as the pipe takes them, then it writes its destination and ends.
+#include <cstdio>
 #include <string>
 #include <windows.h>
+
+#include <shellapi.h> // needs windows.h first
 
 int wmain() {
     std::string block;
@@ -13,5 +16,15 @@ int wmain() {
         if (!WriteFile(out, block.data(), static_cast<DWORD>(block.size()), &written, nullptr))
             return 1;
     }
+    // A converter that did its work leaves its destination (the argument after "-o").
+    int count = 0;
+    wchar_t** arguments = CommandLineToArgvW(GetCommandLineW(), &count);
+    for (int i = 1; arguments && i + 1 < count; ++i) {
+        if (std::wstring(arguments[i]) == L"-o") {
+            if (FILE* destination = _wfopen(arguments[i + 1], L"w"))
+                std::fclose(destination);
+        }
+    }
+    LocalFree(arguments);
     return 0;
 }

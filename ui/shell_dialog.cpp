@@ -172,11 +172,9 @@ unsigned long CShellDlg::SaveProfileFile(const std::string& path, const std::str
 void CShellDlg::LoadProfile() {
     ResolveProfilePath();
     const ProfileFiles files = LocateProfileFiles();
-    profile_ = LoadProfileDocument(files.LoadFrom, profileLoadError_);
-    profileSavePath_ = files.SaveTo;
-    if (files.LoadsReadOnlyDefaults)
-        profileLoadError_ = 0; // no user's settings are lost by saving without them
-    LoadSettings(settings_, profile_);
+    unsigned long readError = 0;
+    ProfileDocument document = LoadProfileDocument(files.LoadFrom, readError);
+    settingsFile_.Open(files, std::move(document), readError, settings_);
     if (auto source = SourceFromArgument(ArgumentText(ProcessCommandLine()))) {
         settings_.Source = FullSourcePath(*source, System());
         RememberSource(settings_.RecentSources, settings_.Source);
@@ -185,18 +183,15 @@ void CShellDlg::LoadProfile() {
 
 void CShellDlg::SaveProfile() {
     UpdateData(true);
-    SaveSettings(settings_, profile_);
-    if (!profile_.Changed())
-        return;
-    // The file is replaced whole or not at all, and never when it could not be read; a
-    // failure is the one message at exit.
-    unsigned long error = profileLoadError_;
-    if (!error)
-        error = SaveProfileFile(profileSavePath_, profile_.Serialize());
-    if (error)
-        ShowMessage(
-            FormatText(TextId::SettingsNotSaved, {profileSavePath_, SystemErrorText(error)}),
-            MB_ICONEXCLAMATION | MB_OK);
+    // A failure is the one message at exit.
+    const auto failed =
+        settingsFile_.Save(settings_, [this](const std::string& path, const std::string& bytes) {
+            return SaveProfileFile(path, bytes);
+        });
+    if (failed)
+        ShowMessage(FormatText(TextId::SettingsNotSaved,
+                               {settingsFile_.SavePath(), SystemErrorText(*failed)}),
+                    MB_ICONEXCLAMATION | MB_OK);
 }
 
 // ---- data exchange and dispatch ---------------------------------------------------------

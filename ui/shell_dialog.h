@@ -11,6 +11,7 @@
 #include "core/texts.h"
 #include "settings/profile_document.h"
 #include "settings/profile_location.h"
+#include "settings/settings_file.h"
 #include "ui/dialog.h"
 #include "ui/dropped_files.h"
 #include "ui/file_chooser.h"
@@ -137,10 +138,8 @@ class CShellDlg : public Dialog, private UserInteraction {
     ConverterRuns runs_;
     TaskbarProgress taskbar_;
     HICON icon_ = nullptr;
-    bool loaded_ = false;     // nothing is saved over the profile file unless it was loaded
-    ProfileDocument profile_; // the profile file as loaded, changed by saving
-    std::string profileSavePath_;
-    unsigned long profileLoadError_ = 0; // the file is there but could not be read
+    bool loaded_ = false; // nothing is saved over the profile file unless it was loaded
+    SettingsFile settingsFile_;
 };
 
 } // namespace durud::ui
