@@ -4,6 +4,7 @@
 #include "ui/system_function.h"
 
 #include <objbase.h>
+#include <shellapi.h>
 #include <shlobj.h>
 
 namespace durud::ui {
@@ -21,9 +22,16 @@ bool ShowFolderWithFile(const std::string& folder, const std::string& file) {
     // Already initialised on this thread is fine too; the apartment stays for the program.
     initialize(nullptr, COINIT_APARTMENTTHREADED);
 
-    // Given one item and no list, the call opens the item's folder with the item selected;
-    // given a folder alone, it opens the folder.
-    PIDLIST_ABSOLUTE item = itemFromPath(ToWide(file.empty() ? folder : file).c_str());
+    if (file.empty()) {
+        // A folder alone is opened, not shown selected in its parent.
+        auto* execute =
+            LoadSystemFunction<decltype(ShellExecuteW)>(L"shell32.dll", "ShellExecuteW");
+        return execute &&
+               reinterpret_cast<INT_PTR>(execute(nullptr, L"open", ToWide(folder).c_str(), nullptr,
+                                                 nullptr, SW_SHOWNORMAL)) > 32;
+    }
+    // Given one item and no list, the call opens the item's folder with the item selected.
+    PIDLIST_ABSOLUTE item = itemFromPath(ToWide(file).c_str());
     if (!item)
         return false;
     const HRESULT shown = openAndSelect(item, 0, nullptr, 0);

@@ -33,6 +33,31 @@ bool HasEnded(DWORD processId, DWORD timeoutMs) {
     return ended;
 }
 
+// A visible top-level window of another process whose title names `folder`.
+HWND FileManagerShowing(const std::wstring& folder, DWORD notProcess) {
+    struct Search {
+        const std::wstring& folder;
+        DWORD notProcess;
+        HWND found = nullptr;
+    } search{folder, notProcess};
+    EnumWindows(
+        [](HWND window, LPARAM param) -> BOOL {
+            auto& s = *reinterpret_cast<Search*>(param);
+            DWORD owner = 0;
+            GetWindowThreadProcessId(window, &owner);
+            wchar_t title[512] = L"";
+            GetWindowTextW(window, title, 512);
+            if (owner == s.notProcess || owner == GetCurrentProcessId() ||
+                !IsWindowVisible(window) ||
+                std::wstring(title).find(s.folder) == std::wstring::npos)
+                return TRUE;
+            s.found = window;
+            return FALSE;
+        },
+        reinterpret_cast<LPARAM>(&search));
+    return search.found;
+}
+
 class RunMenuEndToEnd : public ShellEndToEnd {
   protected:
     void SetUp() override {
@@ -169,11 +194,24 @@ TEST_F(RunMenuEndToEnd, TheOutputFolderIsOpenedOrAFolderNotYetMadeIsNamed) {
     EXPECT_EQ(Answered(shell.WaitForPopup(), IDOK),
               "Der Ordner existiert noch nicht:\n" + Path(root_ / "Neu"));
 
-    // An existing folder reaches the file manager: no message, the shell stays usable.
+    // An existing folder reaches the file manager: a window of another program shows it,
+    // and the shell says nothing.
     shell.SetText(IDC_DESTINATION, Path(root_ / "Texte" / "handbuch.txt"));
     shell.Click(IDM_OPEN_FOLDER);
+    HWND manager = nullptr;
+    for (int i = 0; i < 400 && !manager; ++i) {
+        manager = FileManagerShowing(L"Texte", shell.ProcessId());
+        if (!manager)
+            Sleep(25);
+    }
     shell.WaitIdle();
     EXPECT_EQ(GetLastActivePopup(shell.MainWindow()), shell.MainWindow());
+    ASSERT_NE(manager, nullptr) << "no file manager window shows the folder";
+    // It must not outlive the test: it would hold the test runner's output open.
+    DWORD managerProcess = 0;
+    GetWindowThreadProcessId(manager, &managerProcess);
+    PostMessageW(manager, WM_CLOSE, 0, 0);
+    EXPECT_TRUE(HasEnded(managerProcess, 10000));
     EXPECT_TRUE(shell.Close());
 }
 
