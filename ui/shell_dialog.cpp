@@ -33,8 +33,7 @@ constexpr int kNothingButton = 103;
 
 // Posted by a followed converter run that ended: wParam its id, lParam its exit code.
 constexpr UINT kRunEnded = WM_APP + 1;
-// Posted by the reader of a run's output: wParam the run's id, lParam a std::string* with
-// the bytes read, which the window then owns.
+// Posted by the reader of a run's output when it has gathered some: wParam the run's id.
 constexpr UINT kRunOutput = WM_APP + 2;
 
 // The taskbar shows a run a moment after its start: its first use loads COM, which would
@@ -289,15 +288,19 @@ bool CShellDlg::OnMessage(UINT msg, WPARAM wParam, LPARAM lParam, INT_PTR& resul
         UpdateMenu(reinterpret_cast<HMENU>(wParam));
         return false;
     case kRunOutput: {
-        const std::unique_ptr<std::string> bytes(reinterpret_cast<std::string*>(lParam));
-        if (output_)
-            output_->Append(static_cast<int>(wParam), *bytes);
+        const auto relay = relays_.find(static_cast<int>(wParam));
+        if (relay != relays_.end() && output_)
+            output_->Append(relay->first, relay->second->Take());
         result = 0;
         return true;
     }
     case kRunEnded:
-        if (output_)
+        if (output_) {
+            // What was read before the end is shown before the end is.
+            if (const auto relay = relays_.find(static_cast<int>(wParam)); relay != relays_.end())
+                output_->Append(relay->first, relay->second->Take());
             output_->EndRun(static_cast<int>(wParam), static_cast<std::uint32_t>(lParam));
+        }
         FinishConverterRun(static_cast<ConverterRuns::Id>(wParam),
                            static_cast<std::uint32_t>(lParam), settings_, runs_, *this, System());
         result = 0;
@@ -694,11 +697,11 @@ void CShellDlg::OnOutputInWindow() {
 
 std::function<void(std::string)> CShellDlg::RunOutputReporter(int runId) {
     HWND window = Handle();
-    return [window, runId](std::string bytes) {
-        auto owned = std::make_unique<std::string>(std::move(bytes));
-        if (PostMessageW(window, kRunOutput, static_cast<WPARAM>(runId),
-                         reinterpret_cast<LPARAM>(owned.get())))
-            static_cast<void>(owned.release()); // the window owns it now
+    auto relay = std::make_shared<OutputRelay>();
+    relays_[runId] = relay;
+    return [window, runId, relay](std::string bytes) {
+        if (relay->Add(bytes))
+            PostMessageW(window, kRunOutput, static_cast<WPARAM>(runId), 0);
     };
 }
 
@@ -710,6 +713,8 @@ OutputWindow& CShellDlg::Output() {
 }
 
 void CShellDlg::BeginRunOutput(int runId, const std::string& runName) {
+    // Only the shown run's output is wanted; an older run's reader keeps its own relay.
+    std::erase_if(relays_, [runId](const auto& entry) { return entry.first != runId; });
     Output().BeginRun(runId, runName);
     shortcuts_.AlsoServe(Output().Handle());
 }

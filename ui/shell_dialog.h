@@ -15,12 +15,14 @@
 #include "ui/dialog.h"
 #include "ui/dropped_files.h"
 #include "ui/file_chooser.h"
+#include "ui/output_relay.h"
 #include "ui/output_window.h"
 #include "ui/shortcut_hook.h"
 #include "ui/task_choice.h"
 #include "ui/taskbar_progress.h"
 #include "ui/tooltips.h"
 
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -132,7 +134,8 @@ class CShellDlg : public Dialog, private UserInteraction {
 
     NameOrigin origin_;
     ShortcutHook shortcuts_;
-    std::unique_ptr<OutputWindow> output_; // made when a run's output is first shown
+    std::unique_ptr<OutputWindow> output_;               // made when a run's output is first shown
+    std::map<int, std::shared_ptr<OutputRelay>> relays_; // by run id
     HWND hovered_ = nullptr; // the control the mouse was last over // the source the shown names
                              // were derived from
     ConverterRuns runs_;
