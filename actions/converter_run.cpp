@@ -50,6 +50,10 @@ ProgramCommand ComposeConverterCommand(const ShellSettings& settings,
     return ComposeProgramCommand(converter, ConverterArguments(settings));
 }
 
+std::string TestModeQuestion(const std::string& commandLine, const std::string& directory) {
+    return FormatText(TextId::TestModeConfirm, {commandLine, directory});
+}
+
 namespace {
 
 // The files the converter writes besides the destination, when their options ask for them.
@@ -67,7 +71,7 @@ constexpr WrittenSideFile kWrittenSideFiles[] = {
 // Why the run may not start, checked on the full paths; nothing when it may.
 std::optional<std::string> RefusalOfPaths(const ShellSettings& settings, Platform& platform) {
     if (!platform.FileExists(settings.Source))
-        return Text(TextId::SourceMissing);
+        return Text(TextId::SourceMissing) + "\n" + settings.Source;
     // The converter writes a file: a folder would leave it nothing to write.
     if (EndsWithSeparator(settings.Destination) || platform.DirectoryExists(settings.Destination))
         return FormatText(TextId::DestinationIsDirectory, {settings.Destination});
@@ -91,7 +95,8 @@ void RunConverter(ShellSettings& settings, ConverterRuns& runs, UserInteraction&
 
     // Choosing the converter never starts a conversion, whatever the chooser answers.
     if (window.IsCtrlHeld() || (!settings.Source.empty() && settings.ConverterApp.empty())) {
-        ChooseProgramInstead(settings.ConverterApp, TextId::ChooseConverter, window);
+        ChooseProgramInstead(settings.ConverterApp, TextId::ChooseConverter,
+                             ProgramRole::Converter, window, platform);
         return;
     }
 
@@ -121,6 +126,11 @@ void RunConverter(ShellSettings& settings, ConverterRuns& runs, UserInteraction&
         return;
     }
 
+    // Testmodus: the user sees the very line that is started, and where, before it starts.
+    if (settings.UseTest && window.Ask(TestModeQuestion(command.Line, directory),
+                                       PromptKind::AskYesNo) != PromptAnswer::Yes)
+        return;
+
     if (runs.IsRunning()) {
         const std::string question =
             FormatText(TextId::StillRunningStartAgain, {runs.LatestRunningName()});
@@ -131,34 +141,34 @@ void RunConverter(ShellSettings& settings, ConverterRuns& runs, UserInteraction&
     bool created = false;
     if (!platform.DirectoryExists(directory)) {
         const PromptAnswer answer =
-            window.Ask(Text(TextId::CreateDestinationDirectory), PromptKind::ConfirmOkCancel);
+            window.Ask(Text(TextId::CreateDestinationDirectory) + "\n" + directory,
+                       PromptKind::ConfirmOkCancel);
         if (answer != PromptAnswer::Ok)
             return;
         if (const std::optional<SystemFailure> failed = platform.MakeDirectory(directory)) {
-            window.Ask(Text(TextId::DirectoryNotCreated), PromptKind::Error);
+            window.Ask(Text(TextId::DirectoryNotCreated) + "\n" + directory + "\n" +
+                           FormatText(TextId::DirectoryCreateReason,
+                                      {platform.ErrorText(failed->Code)}),
+                       PromptKind::Error);
             return;
         }
         created = true;
         if (!platform.DirectoryExists(directory)) {
             platform.RemoveEmptyDirectory(directory);
-            window.Ask(Text(TextId::DirectoryNotEntered), PromptKind::Error);
+            window.Ask(Text(TextId::DirectoryNotEntered) + "\n" + directory, PromptKind::Error);
             return;
         }
     }
 
-    RunRecord record{settings.Source,
-                     settings.Destination,
-                     settings.LogFile,
-                     settings.UseTest,
-                     platform.StateOf(settings.Destination),
-                     RunClock::now()};
+    RunRecord record{settings.Source, settings.Destination, settings.LogFile,
+                     platform.StateOf(settings.Destination), RunClock::now()};
     FollowedStart start =
         platform.StartFollowed(command.Line, directory, window.RunEndReporter(runs.NextId()));
     if (start.Failure) {
         // A directory made for this run alone goes again when nothing was started in it.
         if (created)
             platform.RemoveEmptyDirectory(directory);
-        return warn(StartFailureText(*start.Failure, settings.ConverterApp));
+        return warn(ConverterStartFailureText(*start.Failure, settings.ConverterApp));
     }
     if (!start.Process)
         return; // started, but it cannot be followed: it runs on its own
@@ -179,7 +189,7 @@ std::optional<RunOutcome> FinishConverterRun(ConverterRuns::Id id, std::uint32_t
     const bool written =
         DestinationWritten(run->DestinationBefore, platform.StateOf(run->Destination));
     const bool logExists = exitCode != 0 && platform.FileExists(run->LogFile);
-    const RunOutcome outcome = JudgeRun(exitCode, run->TestMode, written, logExists);
+    const RunOutcome outcome = JudgeRun(exitCode, written, logExists);
     if (auto report = ReportFor(outcome, *run, exitCode)) {
         const PromptAnswer answer = window.Ask(report->Text, report->Kind);
         if (outcome == RunOutcome::FailedWithLog && answer == PromptAnswer::Yes)

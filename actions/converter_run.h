@@ -20,6 +20,9 @@ std::vector<CommandPiece> ConverterArguments(const ShellSettings& settings);
 ProgramCommand ComposeConverterCommand(const ShellSettings& settings,
                                        const ConfiguredProgram& converter);
 
+// What Testmodus asks before the converter starts: the command line and its folder.
+std::string TestModeQuestion(const std::string& commandLine, const std::string& directory);
+
 // Starts the converter and follows the run in `runs`; asks first while another is going.
 void RunConverter(ShellSettings& settings, ConverterRuns& runs, UserInteraction& window,
                   Platform& platform);

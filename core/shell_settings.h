@@ -5,6 +5,7 @@
 #include "core/format_table.h"
 
 #include <array>
+#include <optional>
 #include <string>
 
 namespace durud {
@@ -51,6 +52,10 @@ struct ShellSettings {
     std::array<FormatProfile, kFormatCount> Profiles; // indexed by the formats' slots
     int CurrentSlot = -1; // profile slot of CurrentProfile(); -1 before the first selection
     std::string ProfilePath;
+    // Where the main window was closed (screen coordinates of its top-left corner); nothing
+    // before it was ever closed.
+    std::optional<int> WindowX;
+    std::optional<int> WindowY;
 
     // The profile of the selected format, or nullptr before SelectFormatProfile ran.
     // Kept as a slot so that copies of the settings stay consistent.

@@ -3,6 +3,7 @@
 #include "core/format_table.h"
 
 #include <algorithm>
+#include <charconv>
 
 namespace durud {
 
@@ -85,6 +86,15 @@ const char* EncodeFlag(bool value) {
     return value ? "TRUE" : "FALSE";
 }
 
+std::optional<int> DecodeCoordinate(std::string_view text) {
+    int value = 0;
+    const char* end = text.data() + text.size();
+    const auto [last, error] = std::from_chars(text.data(), end, value);
+    if (text.empty() || error != std::errc() || last != end)
+        return std::nullopt;
+    return value;
+}
+
 FormatId DecodeFormat(std::string_view text) {
     size_t i = 0;
     while (i < text.size() && IsCSpace(text[i]))
@@ -150,6 +160,12 @@ void LoadSettings(ShellSettings& settings, ProfileStore& store) {
         LoadFormatProfile(settings.Profiles[static_cast<size_t>(definition.Slot)],
                           definition.Section, store);
     }
+
+    // A position counts only whole: one coordinate alone could put the window anywhere.
+    settings.WindowX = DecodeCoordinate(ReadText(store, kShellSection, "FensterX"));
+    settings.WindowY = DecodeCoordinate(ReadText(store, kShellSection, "FensterY"));
+    if (!settings.WindowX || !settings.WindowY)
+        settings.WindowX = settings.WindowY = std::nullopt;
 }
 
 void SaveSettings(const ShellSettings& settings, ProfileStore& store) {
@@ -171,6 +187,11 @@ void SaveSettings(const ShellSettings& settings, ProfileStore& store) {
         const FormatRow& definition = FormatRowFor(format);
         SaveFormatProfile(settings.Profiles[static_cast<size_t>(definition.Slot)],
                           definition.Section, store);
+    }
+
+    if (settings.WindowX && settings.WindowY) {
+        store.Write(kShellSection, "FensterX", std::to_string(*settings.WindowX));
+        store.Write(kShellSection, "FensterY", std::to_string(*settings.WindowY));
     }
 }
 

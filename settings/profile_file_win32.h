@@ -2,6 +2,7 @@
 // and saving a whole document in one step.
 #pragma once
 
+#include "platform/system_error_win32.h" // SystemErrorText, which the profile messages use
 #include "settings/profile_document.h"
 #include "settings/profile_location.h"
 
@@ -45,8 +46,5 @@ class ProfileFileWriter {
     virtual bool WriteTemporary(void* file, std::string_view bytes);
     virtual bool ReplaceOriginal(const std::wstring& temporary, const std::wstring& original);
 };
-
-// The system's text for an error code, without its trailing line end.
-std::string SystemErrorText(unsigned long code);
 
 } // namespace durud

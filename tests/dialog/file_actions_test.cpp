@@ -138,10 +138,7 @@ TEST_F(FileActions, EachButtonChoosesComplainsOrLaunchesAsItsSituationAsks) {
                 EXPECT_TRUE(dialog.launches.empty()); // the Edit question is answered No
                 EXPECT_TRUE(InStartDirectory());
                 ASSERT_EQ(dialog.messages.size(), 1u);
-                const std::string text =
-                    row.kind == Kind::Viewer
-                        ? std::string(row.missingText) + "\n" + path + "\nexistiert nicht"
-                        : row.missingText;
+                const std::string text = MissingFileMessage(row, path);
                 EXPECT_EQ(dialog.messages[0].text, text);
                 EXPECT_EQ(dialog.messages[0].style, row.kind == Kind::Edit
                                                         ? UINT(MB_YESNO | MB_ICONQUESTION)

@@ -205,7 +205,11 @@ TEST(ProfileLoading, ReadsEveryKeyOnceInTheLoadOrder) {
     MemoryProfileStore store;
     ShellSettings settings;
     LoadSettings(settings, store);
-    EXPECT_EQ(Describe(store.reads), Describe(Accesses(kShellKeysRead, kFormatKeysRead)));
+    // The window's place comes last: older files do not have it.
+    std::vector<ProfileAccess> expected = Accesses(kShellKeysRead, kFormatKeysRead);
+    expected.push_back({"Shell", "FensterX", {}});
+    expected.push_back({"Shell", "FensterY", {}});
+    EXPECT_EQ(Describe(store.reads), Describe(expected));
 }
 
 TEST(ProfileLoading, EmptyFileGivesTheInitialStateWithTheAsciiProfile) {
