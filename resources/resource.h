@@ -5,13 +5,13 @@
 #define DURUD32_RESOURCE_H
 
 // Dialog templates
-#define IDD_ABOUTBOX            100     // info box "Info über VEK-Shell"
+#define IDD_ABOUTBOX            100     // info box "Info über VEK-Shell für Win32"
 #define IDD_DURUD32_DIALOG      102     // main dialog "VEK-Shell für Win32"
 #define IDD_FORMAT_CONFIG       129     // "Format-Konfiguration" (same number as
                                         // IDI_MAKER, but a different resource type)
 
 // String table
-#define IDS_ABOUTBOX            101     // system-menu item "Inf&o über durud32..."
+#define IDS_ABOUTBOX            101     // system-menu item "Inf&o über VEK-Shell für Win32 …"
 
 // Icons
 #define IDR_MAINFRAME           128     // application icon

@@ -32,6 +32,8 @@ class CShellDlg : public Dialog, private UserInteraction {
     // Put the base names of the configured programs on the Exec and Edit buttons ("wählen…"
     // while unset), with their full paths in the tooltips.
     void UpdateProgramCaptions() override;
+    // The program buttons' and the options' tooltips, for the present settings.
+    void UpdateProgramTooltips();
 
   protected:
     // What a test replaces: the process command line (UTF-8, where the profile path and
@@ -97,6 +99,9 @@ class CShellDlg : public Dialog, private UserInteraction {
     void AcceptPath(std::string& field, const std::string& path, void (CShellDlg::*derive)());
     // Every file field shows the end of its path (the file name) and has it whole as tooltip.
     void ShowFileFieldEnds();
+    // The window's place: restored when it opens, remembered when it closes.
+    void RestoreWindowPosition();
+    void RememberWindowPosition();
     void PaintMinimisedIcon();
 
     NameOrigin origin_; // the source the shown names were derived from

@@ -36,8 +36,9 @@ TEST(WindowPosition, RestoredOnlyWhereItsTitleBarIsOnAMonitor) {
         SCOPED_TRACE(c.name);
         const auto restored = RestoredWindowPosition(c.saved, width, title, c.monitors);
         EXPECT_EQ(restored.has_value(), c.restored);
-        if (restored)
+        if (restored) {
             EXPECT_EQ(*restored, *c.saved);
+        }
     }
 }
 
