@@ -246,10 +246,10 @@ TEST_F(ConfigureFormat, OkStoresOnlyTheOptionsOfTheCurrentFormatAndDerivesAtOnce
     EXPECT_EQ(dialog.ItemText(IDC_FINALFILE), "C:\\Texte\\Handbuch.pdf");
 }
 
-TEST_F(ConfigureFormat, AbbruchStoresNothingAndDerivesNothing) {
+TEST_F(ConfigureFormat, AbbrechenStoresNothingAndDerivesNothing) {
     // A destination typed by hand: a derivation would replace it.
     dialog.SetItemText(IDC_DESTINATION, "C:\\Von Hand\\ziel.txt");
-    for (const int ending : {IDCANCEL, 0}) { // "Abbruch", and the close box
+    for (const int ending : {IDCANCEL, 0}) { // "Abbrechen", and the close box
         SCOPED_TRACE(ending);
         ASSERT_TRUE(Configure([&](HWND config) {
             Edit(config, ".neu", true, false);
