@@ -26,17 +26,39 @@ std::wstring TypeOf(const std::string& file) {
     return wide.substr(dot);
 }
 
-std::wstring AssociationText(ASSOCSTR what, const std::wstring& type) {
+std::wstring AskAssociation(ASSOCSTR what, const std::wstring& key) {
     auto* assocQueryString =
         LoadSystemLibraryFunction<decltype(AssocQueryStringW)>(L"shlwapi.dll", "AssocQueryStringW");
-    if (!assocQueryString || type.empty())
+    if (!assocQueryString || key.empty())
         return {};
     wchar_t text[1024] = L"";
     DWORD length = ARRAYSIZE(text);
     // "Unknown" is what Windows falls back to for a type nobody registered: no program.
-    if (FAILED(assocQueryString(ASSOCF_NOTRUNCATE | ASSOCF_INIT_IGNOREUNKNOWN, what, type.c_str(),
+    if (FAILED(assocQueryString(ASSOCF_NOTRUNCATE | ASSOCF_INIT_IGNOREUNKNOWN, what, key.c_str(),
                                 L"open", text, &length)))
         return {};
+    return text;
+}
+
+// The class a type is registered as (".txt" -> "txtfile"); empty when it has none.
+std::wstring ClassOf(const std::wstring& type) {
+    auto* regGetValue =
+        LoadSystemLibraryFunction<decltype(RegGetValueW)>(L"advapi32.dll", "RegGetValueW");
+    wchar_t name[256] = L"";
+    DWORD size = sizeof(name);
+    if (!regGetValue || regGetValue(HKEY_CLASSES_ROOT, type.c_str(), nullptr, RRF_RT_REG_SZ,
+                                    nullptr, name, &size) != ERROR_SUCCESS)
+        return {};
+    return name;
+}
+
+std::wstring AssociationText(ASSOCSTR what, const std::wstring& type) {
+    if (type.empty())
+        return {};
+    // Windows answers for the type itself; Wine 8 only for the class it is registered as.
+    std::wstring text = AskAssociation(what, type);
+    if (text.empty())
+        text = AskAssociation(what, ClassOf(type));
     return text;
 }
 

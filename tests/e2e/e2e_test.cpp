@@ -51,7 +51,8 @@ TEST_F(ShellEndToEnd, MissingDestinationDirectoryIsCreatedAfterOkAndTheRunGoesOn
     ASSERT_NE(question, nullptr);
     EXPECT_EQ(ShellProcess::MessageText(question),
               "Das Ziel-Verzeichnis existiert nicht.\nDamit VEK keinen Fehler liefert, mu\xC3\x9F "
-              "es\nangelegt werden.\nSoll es jetzt angelegt werden?");
+              "es\nangelegt werden.\nSoll es jetzt angelegt werden?\n" +
+                  Path(root_ / "ascii"));
     ASSERT_TRUE(ShellProcess::Answer(question, IDOK));
 
     const auto records = WaitForStandIn();
@@ -87,7 +88,14 @@ TEST_F(ShellEndToEnd, CancelOrAMissingParentCreatesNothingAndStartsNothing) {
     ASSERT_TRUE(ShellProcess::Answer(question, IDOK));
     HWND failure = shell.WaitForPopup();
     ASSERT_NE(failure, nullptr);
-    EXPECT_EQ(ShellProcess::MessageText(failure), "Verzeichnis konnte nicht angelegt werden!");
+    // The folder and the system's reason follow; the reason's words are the system's own.
+    const std::string failed = ShellProcess::MessageText(failure);
+    EXPECT_EQ(failed.rfind("Verzeichnis konnte nicht angelegt werden!\n" +
+                               Path(root_ / "neu" / "tiefer") + "\nGrund: ",
+                           0),
+              0u)
+        << failed;
+    EXPECT_GT(failed.size(), failed.rfind("Grund: ") + 7) << "a reason is given";
     ASSERT_TRUE(ShellProcess::Answer(failure, IDOK));
     EXPECT_FALSE(fs::exists(root_ / "neu"));
     EXPECT_TRUE(StandInRecords().empty());
@@ -150,7 +158,9 @@ TEST_F(ShellEndToEnd, ClosingSavesEveryKeyAndReopeningRestoresEverySetting) {
     ASSERT_TRUE(first.Close(/*viaCloseBox=*/true));
 
     const Profile saved = ReadProfile(ProfilePath());
-    EXPECT_EQ(saved.order.size(), 310u);
+    // 310 settings and the window's place.
+    EXPECT_EQ(saved.order.size(), 312u);
+    EXPECT_TRUE(saved.values.count("Shell/FensterX") && saved.values.count("Shell/FensterY"));
     EXPECT_EQ(saved.sections.size(), 21u);
     EXPECT_EQ(saved.values.at("Shell/Format"), "18");
     EXPECT_EQ(saved.values.at("Shell/UseLog"), "TRUE");
