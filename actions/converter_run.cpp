@@ -17,7 +17,8 @@ std::vector<CommandPiece> ConverterArguments(const ShellSettings& settings) {
         pieces.push_back({std::move(text), kind});
     };
     // An unknown format has no switch.
-    if (const std::string formatSwitch = FormatRowFor(settings.Format).Switch; !formatSwitch.empty())
+    if (const std::string formatSwitch = FormatRowFor(settings.Format).Switch;
+        !formatSwitch.empty())
         add(formatSwitch);
     // Log, hyp and warnings are on unless switched off; tree, verbose and hold the opposite.
     if (!settings.UseLog)
@@ -95,8 +96,8 @@ void RunConverter(ShellSettings& settings, ConverterRuns& runs, UserInteraction&
 
     // Choosing the converter never starts a conversion, whatever the chooser answers.
     if (window.IsCtrlHeld() || (!settings.Source.empty() && settings.ConverterApp.empty())) {
-        ChooseProgramInstead(settings.ConverterApp, TextId::ChooseConverter,
-                             ProgramRole::Converter, window, platform);
+        ChooseProgramInstead(settings.ConverterApp, TextId::ChooseConverter, ProgramRole::Converter,
+                             window, platform);
         return;
     }
 
@@ -146,10 +147,10 @@ void RunConverter(ShellSettings& settings, ConverterRuns& runs, UserInteraction&
         if (answer != PromptAnswer::Ok)
             return;
         if (const std::optional<SystemFailure> failed = platform.MakeDirectory(directory)) {
-            window.Ask(Text(TextId::DirectoryNotCreated) + "\n" + directory + "\n" +
-                           FormatText(TextId::DirectoryCreateReason,
-                                      {platform.ErrorText(failed->Code)}),
-                       PromptKind::Error);
+            window.Ask(
+                Text(TextId::DirectoryNotCreated) + "\n" + directory + "\n" +
+                    FormatText(TextId::DirectoryCreateReason, {platform.ErrorText(failed->Code)}),
+                PromptKind::Error);
             return;
         }
         created = true;

@@ -11,10 +11,10 @@ namespace {
 // Programs, installers, scripts of the script hosts and the command interpreters, control
 // panel items, shortcuts and registry files.
 constexpr std::string_view kRunnableSuffixes[] = {
-    ".exe", ".com", ".bat", ".cmd", ".pif", ".scr", ".cpl", ".msi", ".msp", ".mst",
-    ".js",  ".jse", ".vbs", ".vbe", ".vb",  ".wsf", ".wsh", ".ws",  ".wsc", ".hta",
-    ".ps1", ".psm1", ".reg", ".lnk", ".url", ".scf", ".inf", ".ins", ".msc", ".jar",
-    ".application", ".appref-ms", ".gadget", ".shb", ".shs", ".sct",
+    ".exe", ".com", ".bat", ".cmd",         ".pif",       ".scr",    ".cpl", ".msi", ".msp",
+    ".mst", ".js",  ".jse", ".vbs",         ".vbe",       ".vb",     ".wsf", ".wsh", ".ws",
+    ".wsc", ".hta", ".ps1", ".psm1",        ".reg",       ".lnk",    ".url", ".scf", ".inf",
+    ".ins", ".msc", ".jar", ".application", ".appref-ms", ".gadget", ".shb", ".shs", ".sct",
 };
 
 // From the last dot of the name: "brief.txt.exe" is a program.

@@ -26,9 +26,11 @@ std::string OptionTooltip(OptionControl option, const ShellSettings& settings) {
     const FormatId format = settings.Format;
     switch (option) {
     case OptionControl::UseLog:
-        return FormatText(TextId::OptionTipLog, {SideFileName(settings.LogFile, GetLogSuffix(format))});
+        return FormatText(TextId::OptionTipLog,
+                          {SideFileName(settings.LogFile, GetLogSuffix(format))});
     case OptionControl::UseHyp:
-        return FormatText(TextId::OptionTipHyp, {SideFileName(settings.HypFile, GetHypSuffix(format))});
+        return FormatText(TextId::OptionTipHyp,
+                          {SideFileName(settings.HypFile, GetHypSuffix(format))});
     case OptionControl::UseTree:
         return FormatText(TextId::OptionTipTree,
                           {SideFileName(settings.TreeFile, GetTreeSuffix(format))});

@@ -10,8 +10,8 @@
 namespace durud {
 
 enum class OptionControl {
-    UseLog, // the unlabelled box left of "Logfile"
-    UseHyp, // ... of "Hypfile"
+    UseLog,  // the unlabelled box left of "Logfile"
+    UseHyp,  // ... of "Hypfile"
     UseTree, // ... of "Treefile"
     UseTest,
     UseVerbose,

@@ -22,7 +22,8 @@ std::string JoinLines(const std::vector<std::string>& lines) {
 
 std::string ConverterTooltip(const ProgramButtonState& state) {
     if (state.Program.empty() && !state.FileGiven)
-        return JoinLines({Text(TextId::ConverterTipUnsetNoSource), Text(TextId::ConverterTipNoSource)});
+        return JoinLines(
+            {Text(TextId::ConverterTipUnsetNoSource), Text(TextId::ConverterTipNoSource)});
     std::vector<std::string> lines;
     lines.push_back(state.Program.empty() ? Text(TextId::ConverterTipUnset)
                                           : FormatText(TextId::ConverterTipSet, {state.Program}));
@@ -133,8 +134,7 @@ std::string ProgramCaption(ProgramButton button, const std::string& program) {
     return caption;
 }
 
-ProgramButtonState KnownStateOfProgramButton(const ShellSettings& settings,
-                                             ProgramButton button) {
+ProgramButtonState KnownStateOfProgramButton(const ShellSettings& settings, ProgramButton button) {
     ProgramButtonState state;
     state.Program = ProgramOf(settings, button);
     state.FileGiven = !FileOf(settings, button).empty();

@@ -23,8 +23,7 @@ enum class ChooseWhat { ExistingFile, NewOrExistingFile };
 // extended error code.
 ChooseResult ShowOpenDialog(HWND owner, std::string& path, const std::string& title,
                             const std::wstring& filter, const std::string& defaultExtension,
-                            ChooseWhat what = ChooseWhat::ExistingFile,
-                            DWORD* failure = nullptr);
+                            ChooseWhat what = ChooseWhat::ExistingFile, DWORD* failure = nullptr);
 
 // What the user is told when ShowOpenDialog answered Unavailable: what is missing.
 std::string OpenDialogUnavailableText();

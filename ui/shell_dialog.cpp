@@ -85,17 +85,17 @@ struct OptionTipBinding {
     OptionControl Option;
 };
 constexpr OptionTipBinding kOptionTipBindings[] = {
-    {IDC_USE_LOG, OptionControl::UseLog},         {IDC_USE_HYP, OptionControl::UseHyp},
-    {IDC_USE_TREE, OptionControl::UseTree},       {IDC_VIEW_LOG, OptionControl::ViewLog},
-    {IDC_VIEW_HYP, OptionControl::ViewHyp},       {IDC_VIEW_TREE, OptionControl::ViewTree},
-    {IDC_USE_TEST, OptionControl::UseTest},       {IDC_USE_VERBOSE, OptionControl::UseVerbose},
-    {IDC_USE_HOLD, OptionControl::UseHold},       {IDC_USE_DIR, OptionControl::UseDir},
+    {IDC_USE_LOG, OptionControl::UseLog},           {IDC_USE_HYP, OptionControl::UseHyp},
+    {IDC_USE_TREE, OptionControl::UseTree},         {IDC_VIEW_LOG, OptionControl::ViewLog},
+    {IDC_VIEW_HYP, OptionControl::ViewHyp},         {IDC_VIEW_TREE, OptionControl::ViewTree},
+    {IDC_USE_TEST, OptionControl::UseTest},         {IDC_USE_VERBOSE, OptionControl::UseVerbose},
+    {IDC_USE_HOLD, OptionControl::UseHold},         {IDC_USE_DIR, OptionControl::UseDir},
     {IDC_USE_WARNINGS, OptionControl::UseWarnings}, {IDC_USE_SYMBOL1, OptionControl::UseSymbol},
-    {IDC_USE_SYMBOL2, OptionControl::UseSymbol},  {IDC_USE_SYMBOL3, OptionControl::UseSymbol},
-    {IDC_USE_SYMBOL4, OptionControl::UseSymbol},  {IDC_USE_SYMBOL5, OptionControl::UseSymbol},
-    {IDC_USE_SYMBOL6, OptionControl::UseSymbol},  {IDC_SYMBOL1, OptionControl::Symbol},
-    {IDC_SYMBOL2, OptionControl::Symbol},         {IDC_SYMBOL3, OptionControl::Symbol},
-    {IDC_SYMBOL4, OptionControl::Symbol},         {IDC_SYMBOL5, OptionControl::Symbol},
+    {IDC_USE_SYMBOL2, OptionControl::UseSymbol},    {IDC_USE_SYMBOL3, OptionControl::UseSymbol},
+    {IDC_USE_SYMBOL4, OptionControl::UseSymbol},    {IDC_USE_SYMBOL5, OptionControl::UseSymbol},
+    {IDC_USE_SYMBOL6, OptionControl::UseSymbol},    {IDC_SYMBOL1, OptionControl::Symbol},
+    {IDC_SYMBOL2, OptionControl::Symbol},           {IDC_SYMBOL3, OptionControl::Symbol},
+    {IDC_SYMBOL4, OptionControl::Symbol},           {IDC_SYMBOL5, OptionControl::Symbol},
     {IDC_SYMBOL6, OptionControl::Symbol},
 };
 
@@ -172,8 +172,8 @@ void CShellDlg::RestoreWindowPosition() {
     if (settings_.WindowX && settings_.WindowY)
         saved = ScreenPoint{*settings_.WindowX, *settings_.WindowY};
     const int titleBar = GetSystemMetrics(SM_CYCAPTION) + GetSystemMetrics(SM_CYFIXEDFRAME);
-    if (const auto place = RestoredWindowPosition(saved, window.right - window.left, titleBar,
-                                                  MonitorWorkAreas()))
+    if (const auto place =
+            RestoredWindowPosition(saved, window.right - window.left, titleBar, MonitorWorkAreas()))
         SetWindowPos(Handle(), nullptr, place->X, place->Y, 0, 0,
                      SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
@@ -447,7 +447,8 @@ void CShellDlg::ShowFileFieldEnds() {
 
 void CShellDlg::UpdateProgramCaptions() {
     for (const ProgramButtonBinding& binding : kProgramButtonBindings)
-        SetItemText(binding.Id, ProgramCaption(binding.Button, ProgramOf(settings_, binding.Button)));
+        SetItemText(binding.Id,
+                    ProgramCaption(binding.Button, ProgramOf(settings_, binding.Button)));
     UpdateProgramTooltips();
 }
 

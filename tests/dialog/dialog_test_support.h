@@ -54,7 +54,7 @@ class TestShellDlg : public ui::CShellDlg {
     std::deque<std::optional<std::string>> chosen; // nullopt: the user cancels
 
     std::vector<std::string> launches;
-    std::vector<std::string> opened; // files opened with their registered program
+    std::vector<std::string> opened;            // files opened with their registered program
     std::vector<std::string> launchDirectories; // the folder each launch started in
     std::optional<StartFailure> launchFailure;  // every launch fails with it when set
 

@@ -116,7 +116,8 @@ TEST_F(FileActions, EachButtonChoosesComplainsOrLaunchesAsItsSituationAsks) {
                 ASSERT_EQ(dialog.choices.size(), 1u);
                 EXPECT_EQ(dialog.choices[0].title, row.chooserTitle);
                 // The first choice starts where programs are installed (Wine's %ProgramFiles%).
-                EXPECT_EQ(dialog.choices[0].current, before.empty() ? "C:\\Program Files\\" : before);
+                EXPECT_EQ(dialog.choices[0].current,
+                          before.empty() ? "C:\\Program Files\\" : before);
                 EXPECT_EQ(FilterEntries(dialog.choices[0].filter.c_str()), kProgramsEntries);
                 EXPECT_EQ(dialog.choices[0].defaultExtension, "exe");
                 EXPECT_EQ(row.program(dialog.Settings()), kChosenProgram);

@@ -24,7 +24,8 @@ Texts Captions(const TestShellDlg& dlg) {
 
 const std::string kTipUnsetNoFile = "Noch kein Programm gewählt: Strg+Klick fragt danach.";
 std::string TipOf(const std::string& path) {
-    return "Öffnet die Datei dieser Zeile mit " + path + "\nNoch keine Datei in dieser Zeile.\n"
+    return "Öffnet die Datei dieser Zeile mit " + path +
+           "\nNoch keine Datei in dieser Zeile.\n"
            "Strg+Klick wählt ein anderes Programm.";
 }
 

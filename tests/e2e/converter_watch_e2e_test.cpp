@@ -171,8 +171,8 @@ TEST_F(ConverterWatchEndToEnd, TestmodusShowsTheLineThenStartsItOnlyOnYes) {
     shell.Check(IDC_USE_TEST, true);
     Control(false, /*write=*/false, 0);
     const std::string heading = "VEK wird so gestartet:\n";
-    const std::string folder = "\nim Ordner " + Path(Destination().parent_path()) +
-                               "\n\nJetzt starten?";
+    const std::string folder =
+        "\nim Ordner " + Path(Destination().parent_path()) + "\n\nJetzt starten?";
 
     shell.Click(IDC_EXEC_SOURCE);
     const Message declined = NextMessage(shell);
@@ -181,8 +181,8 @@ TEST_F(ConverterWatchEndToEnd, TestmodusShowsTheLineThenStartsItOnlyOnYes) {
     ASSERT_TRUE(declined.text.ends_with(folder)) << declined.text;
     EXPECT_TRUE(declined.yes && declined.no);
     EXPECT_EQ(declined.defaultButton, IDYES);
-    const std::string shown = declined.text.substr(
-        heading.size(), declined.text.size() - heading.size() - folder.size());
+    const std::string shown =
+        declined.text.substr(heading.size(), declined.text.size() - heading.size() - folder.size());
     ASSERT_TRUE(ShellProcess::Answer(declined.box, IDNO));
     EXPECT_TRUE(NoPopup(shell));
     EXPECT_EQ(ConverterStarts(), 0u) << "Nein starts nothing";

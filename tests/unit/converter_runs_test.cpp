@@ -191,8 +191,8 @@ TEST(FinishConverterRun, WithoutAVekEditorYesChoosesOneAndOpensTheLogInIt) {
         host.ChooserConfirms = chooses;
         host.ChooserPick = "C:\\Edit\\ed.exe";
         ConverterRuns runs;
-        const auto id = runs.Begin(
-            {"C:\\Texte\\handbuch.v", kDestination, kLog, std::nullopt, {}}, nullptr);
+        const auto id =
+            runs.Begin({"C:\\Texte\\handbuch.v", kDestination, kLog, std::nullopt, {}}, nullptr);
         FinishConverterRun(id, 1, s, runs, host, host);
         ASSERT_FALSE(host.Calls.empty());
         const auto chooser = std::find(host.Calls.begin(), host.Calls.end(),
@@ -213,8 +213,7 @@ TEST(FinishConverterRun, AnEndThatIsNotFollowedChangesNothing) {
     ShellSettings s;
     RecordingHost host(s);
     ConverterRuns runs;
-    const auto id =
-        runs.Begin({"C:\\a.v", "C:\\a.txt", "C:\\a.ula", std::nullopt, {}}, nullptr);
+    const auto id = runs.Begin({"C:\\a.v", "C:\\a.txt", "C:\\a.ula", std::nullopt, {}}, nullptr);
     EXPECT_EQ(FinishConverterRun(id + 1, 0, s, runs, host, host), std::nullopt);
     EXPECT_TRUE(host.Calls.empty());
     EXPECT_TRUE(runs.IsRunning());
@@ -258,10 +257,8 @@ TEST(ConverterRuns, ClosingStopsFollowingEveryRun) {
     ShellSettings s;
     RecordingHost host(s);
     ConverterRuns runs;
-    runs.Begin({"C:\\a.v", "", "", std::nullopt, {}},
-               host.StartFollowed("a", "", nullptr).Process);
-    runs.Begin({"C:\\b.v", "", "", std::nullopt, {}},
-               host.StartFollowed("b", "", nullptr).Process);
+    runs.Begin({"C:\\a.v", "", "", std::nullopt, {}}, host.StartFollowed("a", "", nullptr).Process);
+    runs.Begin({"C:\\b.v", "", "", std::nullopt, {}}, host.StartFollowed("b", "", nullptr).Process);
     runs.Abandon();
     EXPECT_EQ(host.FollowedProcesses, 0);
     EXPECT_FALSE(runs.IsRunning());

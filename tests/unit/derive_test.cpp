@@ -231,7 +231,8 @@ TEST(ProgramTooltips, SetProgramsNamedUnsetOnesSayWhatTheFirstClickDoes) {
     s.FinalFile = "C:\\Texte\\Buch.chm";
     Texts tips;
     for (size_t i = 0; i < tips.size(); ++i)
-        tips[i] = ProgramTooltip(kProgramButtons[i], KnownStateOfProgramButton(s, kProgramButtons[i]));
+        tips[i] =
+            ProgramTooltip(kProgramButtons[i], KnownStateOfProgramButton(s, kProgramButtons[i]));
     const std::string ctrl = "\nStrg+Klick wählt ein anderes Programm.";
     const std::string opens = "Öffnet die Datei dieser Zeile mit ";
     const Texts expected = {

@@ -52,7 +52,8 @@ TEST(ExecError, StartFailuresSayWhatFailedThenWhichProgramAndWhatNext) {
         std::string expected;
     } cases[] = {
         {"the converter",
-         ConverterStartFailureText(StartFailureFromSystemError(2), "C:\\Program Files\\VEK\\vek.exe"),
+         ConverterStartFailureText(StartFailureFromSystemError(2),
+                                   "C:\\Program Files\\VEK\\vek.exe"),
          "VEK konnte nicht gestartet werden: Die Programmdatei wurde nicht gefunden.\n\n" +
              notFound +
              "\n\nProgramm: C:\\Program Files\\VEK\\vek.exe\n"

@@ -95,9 +95,9 @@ TEST(FileActions, EachButtonChoosesComplainsOrLaunchesAsItsSituationAsks) {
                 break;
             case Outcome::Missing:
                 expected.push_back(std::string("FileExists ") + path);
-                expected.push_back(std::string(row.kind == Kind::Edit ? "Prompt AskYesNo: "
-                                                                      : "Prompt Warning: ") +
-                                   test::MissingFileMessage(row, path));
+                expected.push_back(
+                    std::string(row.kind == Kind::Edit ? "Prompt AskYesNo: " : "Prompt Warning: ") +
+                    test::MissingFileMessage(row, path));
                 break;
             case Outcome::Launch:
                 expected.push_back(std::string("FileExists ") + path);

@@ -43,7 +43,8 @@ struct SectionSlot {
 std::vector<SectionSlot> FormatSections() {
     std::vector<SectionSlot> sections;
     for (const FormatId format : FormatsInSlotOrder())
-        sections.push_back({FormatRowFor(format).Section, static_cast<size_t>(FormatRowFor(format).Slot)});
+        sections.push_back(
+            {FormatRowFor(format).Section, static_cast<size_t>(FormatRowFor(format).Slot)});
     return sections;
 }
 
@@ -357,7 +358,8 @@ TEST(ProfileSaving, FormatIsWrittenInDecimal) {
 TEST(ProfileSaving, LongTextsAreWrittenWhole) {
     ShellSettings settings;
     settings.Source = "C:\\" + std::string(32000, 'q') + ".v";
-    FormatProfile& nroff = settings.Profiles[static_cast<size_t>(FormatRowFor(FormatId::Nroff).Slot)];
+    FormatProfile& nroff =
+        settings.Profiles[static_cast<size_t>(FormatRowFor(FormatId::Nroff).Slot)];
     nroff.Final.App = std::string(32000, 'n');
     MemoryProfileStore store;
     SaveSettings(settings, store);

@@ -37,7 +37,7 @@ TEST(DefaultOpening, RegisteredProgramsOpenRunnableTypesAndUnknownOnesAsk) {
         {"C:\\Out\\brief.txt.exe", false, "brief", D::Runnable}, // the last suffix decides
         {"C:\\Out\\exe.txt", false, "Editor", D::Registered},
         {"C:\\Ordner.exe\\Buch", false, std::nullopt, D::NoneRegistered}, // no suffix at all
-        {"C:\\Out\\Buch.c", false, "Editor", D::Registered}, // ".c" is no ".com"
+        {"C:\\Out\\Buch.c", false, "Editor", D::Registered},              // ".c" is no ".com"
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.file);
@@ -54,40 +54,60 @@ TEST(ProgramTooltips, EachStateSaysWhatAClickAndACtrlClickDo) {
         ProgramButtonState state;
         std::string expected;
     } cases[] = {
-        {"converter set, source given", B::ExecSource, {"C:\\VEK\\vek.exe", true, {}, {}},
+        {"converter set, source given",
+         B::ExecSource,
+         {"C:\\VEK\\vek.exe", true, {}, {}},
          "Startet VEK: C:\\VEK\\vek.exe\nStrg+Klick wählt ein anderes VEK-Programm."},
-        {"converter set, no source", B::ExecSource, {"C:\\VEK\\vek.exe", false, {}, {}},
+        {"converter set, no source",
+         B::ExecSource,
+         {"C:\\VEK\\vek.exe", false, {}, {}},
          "Startet VEK: C:\\VEK\\vek.exe\n"
          "Zuerst eine Quelldatei wählen: Schaltfläche „…“ in der Zeile „Quelle“.\n"
          "Strg+Klick wählt ein anderes VEK-Programm."},
-        {"no converter, source given: the click asks", B::ExecSource, {"", true, {}, {}},
+        {"no converter, source given: the click asks",
+         B::ExecSource,
+         {"", true, {}, {}},
          "Noch kein VEK-Programm gewählt: der erste Klick fragt danach.\n"
          "Strg+Klick wählt ein anderes VEK-Programm."},
-        {"no converter, no source: the click only says the source is missing", B::ExecSource,
+        {"no converter, no source: the click only says the source is missing",
+         B::ExecSource,
          {"", false, {}, {}},
          "Noch kein VEK-Programm gewählt: Strg+Klick fragt danach.\n"
          "Zuerst eine Quelldatei wählen: Schaltfläche „…“ in der Zeile „Quelle“."},
-        {"editor set", B::EditDestination, {"C:\\Ed\\ed.exe", true, {}, {}},
-         "Öffnet die Datei dieser Zeile mit C:\\Ed\\ed.exe\nStrg+Klick wählt ein anderes Programm."},
-        {"editor set, no file", B::EditParameter, {"C:\\Ed\\ed.exe", false, {}, {}},
+        {"editor set",
+         B::EditDestination,
+         {"C:\\Ed\\ed.exe", true, {}, {}},
+         "Öffnet die Datei dieser Zeile mit C:\\Ed\\ed.exe\nStrg+Klick wählt ein anderes "
+         "Programm."},
+        {"editor set, no file",
+         B::EditParameter,
+         {"C:\\Ed\\ed.exe", false, {}, {}},
          "Öffnet die Datei dieser Zeile mit C:\\Ed\\ed.exe\nNoch keine Datei in dieser Zeile.\n"
          "Strg+Klick wählt ein anderes Programm."},
-        {"editor unset", B::EditSource, {"", true, {}, {}},
+        {"editor unset",
+         B::EditSource,
+         {"", true, {}, {}},
          "Noch kein Programm gewählt: der erste Klick fragt danach."},
-        {"editor unset, no file", B::EditResult, {"", false, {}, {}},
+        {"editor unset, no file",
+         B::EditResult,
+         {"", false, {}, {}},
          "Noch kein Programm gewählt: Strg+Klick fragt danach."},
-        {"application unset, type registered", B::ExecDestination,
+        {"application unset, type registered",
+         B::ExecDestination,
          {"", true, DefaultOpening::Registered, "Firefox"},
          "Öffnet die Datei mit Firefox, dem Programm, das Windows für diesen Dateityp vorsieht.\n"
          "Strg+Klick wählt ein eigenes Programm."},
-        {"application unset, nothing registered", B::ExecResult,
+        {"application unset, nothing registered",
+         B::ExecResult,
          {"", true, DefaultOpening::NoneRegistered, {}},
          "Windows hat für diesen Dateityp kein Programm: der erste Klick fragt nach einem."},
-        {"application unset, runnable type", B::ExecParameter,
+        {"application unset, runnable type",
+         B::ExecParameter,
          {"", true, DefaultOpening::Runnable, {}},
          "Dateien dieses Typs würde Windows ausführen statt öffnen: der erste Klick fragt nach "
          "einem Programm."},
-        {"application set: it opens, whatever is registered", B::ExecDestination,
+        {"application set: it opens, whatever is registered",
+         B::ExecDestination,
          {"C:\\B\\b.exe", true, {}, {}},
          "Öffnet die Datei dieser Zeile mit C:\\B\\b.exe\nStrg+Klick wählt ein anderes Programm."},
     };
@@ -125,7 +145,8 @@ TEST(ProgramTooltips, TheStateLooksUpTheFileTypeOnlyForAnExecWithoutApplication)
 // a runnable or unknown type, or Ctrl, chooses instead.
 TEST(FileActions, ExecWithoutApplicationOpensWithTheRegisteredProgramOrAsks) {
     const std::string file = "C:\\Out\\Buch.html";
-    const std::string chooser = "ChooseProgram Applikation für Zieldatei wählen... start=C:\\Programme\\";
+    const std::string chooser =
+        "ChooseProgram Applikation für Zieldatei wählen... start=C:\\Programme\\";
     const struct {
         const char* name;
         const char* registeredSuffix; // nullptr: nothing registered
@@ -135,21 +156,51 @@ TEST(FileActions, ExecWithoutApplicationOpensWithTheRegisteredProgramOrAsks) {
         std::optional<StartFailure> fails;
         std::vector<std::string> calls;
     } cases[] = {
-        {"registered: opened in its folder", ".html", false, true, false, std::nullopt,
-         {"ReadControls", "FileExists " + file, "OpenWithRegisteredProgram " + file + " [in C:\\Out]"}},
-        {"registered but missing: said so, with the file", ".html", false, false, false,
+        {"registered: opened in its folder",
+         ".html",
+         false,
+         true,
+         false,
+         std::nullopt,
+         {"ReadControls", "FileExists " + file,
+          "OpenWithRegisteredProgram " + file + " [in C:\\Out]"}},
+        {"registered but missing: said so, with the file",
+         ".html",
+         false,
+         false,
+         false,
          std::nullopt,
          {"ReadControls", "FileExists " + file,
           "Prompt Warning: Die Zieldatei existiert nicht.\n" + file}},
-        {"registered, Ctrl: chooses", ".html", false, true, true, std::nullopt,
+        {"registered, Ctrl: chooses",
+         ".html",
+         false,
+         true,
+         true,
+         std::nullopt,
          {"ReadControls", chooser}},
-        {"nothing registered: chooses", nullptr, false, true, false, std::nullopt,
+        {"nothing registered: chooses",
+         nullptr,
+         false,
+         true,
+         false,
+         std::nullopt,
          {"ReadControls", chooser}},
-        {"the system runs this type: chooses", ".html", true, true, false, std::nullopt,
+        {"the system runs this type: chooses",
+         ".html",
+         true,
+         true,
+         false,
+         std::nullopt,
          {"ReadControls", chooser}},
-        {"Windows cannot open it: why, the file, and the button that chooses", ".html", false,
-         true, false, StartFailure{StartFailureReason::ProgramNotFound, 2},
-         {"ReadControls", "FileExists " + file, "OpenWithRegisteredProgram " + file + " [in C:\\Out]",
+        {"Windows cannot open it: why, the file, and the button that chooses",
+         ".html",
+         false,
+         true,
+         false,
+         StartFailure{StartFailureReason::ProgramNotFound, 2},
+         {"ReadControls", "FileExists " + file,
+          "OpenWithRegisteredProgram " + file + " [in C:\\Out]",
           "Prompt Warning: Windows konnte die Datei nicht öffnen: Die Programmdatei wurde nicht "
           "gefunden.\n\nDatei: " +
               file + "\nStrg+Klick auf „wählen…“ in der Zeile „Ziel“ wählt ein Programm dafür."}},

@@ -167,7 +167,9 @@ class RecordingHost : public UserInteraction, public Platform {
         Calls.push_back("OpenWithRegisteredProgram " + file + InDirectory(directory));
         return StartFails;
     }
-    std::string ErrorText(std::uint32_t code) override { return "Systemfehler " + std::to_string(code); }
+    std::string ErrorText(std::uint32_t code) override {
+        return "Systemfehler " + std::to_string(code);
+    }
     std::string Own = "C:\\Shell\\durud32.exe";
     std::string OwnProgram() override { return Own; }
     std::string ProgramsFolder() override { return "C:\\Programme\\"; }

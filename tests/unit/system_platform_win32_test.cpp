@@ -164,7 +164,8 @@ class RegisteredType : public ::testing::Test {
     static constexpr wchar_t kClass[] = L"Software\\Classes\\DurudTest.Typ";
     void SetUp() override {
         Set(kType, L"DurudTest.Typ");
-        Set(std::wstring(kClass) + L"\\shell\\open\\command", L"\"C:\\windows\\notepad.exe\" \"%1\"");
+        Set(std::wstring(kClass) + L"\\shell\\open\\command",
+            L"\"C:\\windows\\notepad.exe\" \"%1\"");
     }
     void TearDown() override {
         RegDeleteTreeW(HKEY_LOCAL_MACHINE, kType);
@@ -182,7 +183,8 @@ class RegisteredType : public ::testing::Test {
 };
 
 TEST_F(RegisteredType, TheSystemNamesTheProgramOfARegisteredTypeAndNoneOfAnUnknownOne) {
-    const std::optional<std::string> registered = platform_.RegisteredProgramFor("C:\\a\\b.durudtyp");
+    const std::optional<std::string> registered =
+        platform_.RegisteredProgramFor("C:\\a\\b.durudtyp");
     ASSERT_TRUE(registered.has_value());
     EXPECT_NE(registered->find("notepad"), std::string::npos) << *registered;
     EXPECT_EQ(platform_.RegisteredProgramFor("C:\\a\\b.durudunbekannt"), std::nullopt);

@@ -51,9 +51,15 @@ TEST(TestMode, AsksWithTheLineThatStartsAndStartsOnlyOnYes) {
         bool asked;
         std::vector<std::string> starts;
     } cases[] = {
-        {"Testmodus off: no question, the run starts", false, std::nullopt, false,
+        {"Testmodus off: no question, the run starts",
+         false,
+         std::nullopt,
+         false,
          {line + " [in C:\\Aus gabe]"}},
-        {"Ja: the same line starts in the same folder", true, PromptAnswer::Yes, true,
+        {"Ja: the same line starts in the same folder",
+         true,
+         PromptAnswer::Yes,
+         true,
          {line + " [in C:\\Aus gabe]"}},
         {"Nein: nothing starts", true, PromptAnswer::No, true, {}},
     };

@@ -47,9 +47,16 @@ TEST(WindowPosition, CoordinatesAreWholeNumbersOrNothing) {
         const char* text;
         std::optional<int> value;
     } cases[] = {
-        {"120", 120},  {"-8", -8},       {"0", 0},         {"", std::nullopt},
-        {"12px", std::nullopt}, {" 12", std::nullopt}, {"+12", std::nullopt},
-        {"1.5", std::nullopt},  {"99999999999", std::nullopt}, {"-", std::nullopt},
+        {"120", 120},
+        {"-8", -8},
+        {"0", 0},
+        {"", std::nullopt},
+        {"12px", std::nullopt},
+        {" 12", std::nullopt},
+        {"+12", std::nullopt},
+        {"1.5", std::nullopt},
+        {"99999999999", std::nullopt},
+        {"-", std::nullopt},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
