@@ -1,7 +1,7 @@
 // The info box "Info über VEK-Shell für Win32" and its item in the main window's system menu.
 #pragma once
 
-#include "durud_version.h"
+#include "resources/durud_version.h"
 #include "ui/dialog.h"
 
 #include <string>
