@@ -54,6 +54,10 @@ ProgramCommand ComposeConverterCommand(const ShellSettings& settings,
     return ComposeProgramCommand(converter, ConverterArguments(settings));
 }
 
+std::string TestModeQuestion(const std::string& commandLine, const std::string& directory) {
+    return FormatText(TextId::TestModeConfirm, {commandLine, directory});
+}
+
 namespace {
 
 // The files the converter writes besides the destination, when their options ask for them.
@@ -71,7 +75,7 @@ constexpr WrittenSideFile kWrittenSideFiles[] = {
 // Why the run may not start, checked on the full paths; nothing when it may.
 std::optional<std::string> RefusalOfPaths(const ShellSettings& settings, Platform& platform) {
     if (!platform.FileExists(settings.Source))
-        return Text(TextId::SourceMissing);
+        return Text(TextId::SourceMissing) + "\n" + settings.Source;
     // The converter writes a file: a folder would leave it nothing to write.
     if (EndsWithSeparator(settings.Destination) || platform.DirectoryExists(settings.Destination))
         return FormatText(TextId::DestinationIsDirectory, {settings.Destination});
@@ -134,7 +138,8 @@ void RunConverter(ShellSettings& settings, ConverterRuns& runs, UserInteraction&
 
     // Choosing the converter never starts a conversion, whatever the chooser answers.
     if (window.IsCtrlHeld() || (!settings.Source.empty() && settings.ConverterApp.empty())) {
-        ChooseProgramInstead(settings.ConverterApp, TextId::ChooseConverter, window);
+        ChooseProgramInstead(settings.ConverterApp, TextId::ChooseConverter, ProgramRole::Converter,
+                             window, platform);
         return;
     }
     // From here on every path is the full one the fields show.
@@ -147,6 +152,11 @@ void RunConverter(ShellSettings& settings, ConverterRuns& runs, UserInteraction&
         return;
     }
     const std::string& directory = plan.Directory;
+
+    // Testmodus: the user sees the very line that is started, and where, before it starts.
+    if (settings.UseTest && window.Ask(TestModeQuestion(plan.Command.Line, directory),
+                                       PromptKind::AskYesNo) != PromptAnswer::Yes)
+        return;
 
     if (runs.IsRunning()) {
         switch (window.AskSecondStart(runs.LatestRunningName())) {
@@ -163,27 +173,27 @@ void RunConverter(ShellSettings& settings, ConverterRuns& runs, UserInteraction&
     bool created = false;
     if (!platform.DirectoryExists(directory)) {
         const PromptAnswer answer =
-            window.Ask(Text(TextId::CreateDestinationDirectory), PromptKind::ConfirmOkCancel);
+            window.Ask(Text(TextId::CreateDestinationDirectory) + "\n" + directory,
+                       PromptKind::ConfirmOkCancel);
         if (answer != PromptAnswer::Ok)
             return;
         if (const std::optional<SystemFailure> failed = platform.MakeDirectory(directory)) {
-            window.Ask(Text(TextId::DirectoryNotCreated), PromptKind::Error);
+            window.Ask(
+                Text(TextId::DirectoryNotCreated) + "\n" + directory + "\n" +
+                    FormatText(TextId::DirectoryCreateReason, {platform.ErrorText(failed->Code)}),
+                PromptKind::Error);
             return;
         }
         created = true;
         if (!platform.DirectoryExists(directory)) {
             platform.RemoveEmptyDirectory(directory);
-            window.Ask(Text(TextId::DirectoryNotEntered), PromptKind::Error);
+            window.Ask(Text(TextId::DirectoryNotEntered) + "\n" + directory, PromptKind::Error);
             return;
         }
     }
 
-    RunRecord record{settings.Source,
-                     settings.Destination,
-                     settings.LogFile,
-                     settings.UseTest,
-                     platform.StateOf(settings.Destination),
-                     RunClock::now()};
+    RunRecord record{settings.Source, settings.Destination, settings.LogFile,
+                     platform.StateOf(settings.Destination), RunClock::now()};
     record.OutputCaptured = settings.OutputInWindow;
     const ConverterRuns::Id id = runs.NextId();
     FollowedStart start = platform.StartFollowed(
@@ -193,7 +203,8 @@ void RunConverter(ShellSettings& settings, ConverterRuns& runs, UserInteraction&
         // A directory made for this run alone goes again when nothing was started in it.
         if (created)
             platform.RemoveEmptyDirectory(directory);
-        window.Ask(StartFailureText(*start.Failure, settings.ConverterApp), PromptKind::Warning);
+        window.Ask(ConverterStartFailureText(*start.Failure, settings.ConverterApp),
+                   PromptKind::Warning);
         return;
     }
     RememberSource(settings.RecentSources, settings.Source);
@@ -237,7 +248,7 @@ std::optional<RunOutcome> FinishConverterRun(ConverterRuns::Id id, std::uint32_t
     const bool written =
         DestinationWritten(run->DestinationBefore, platform.StateOf(run->Destination));
     const bool logExists = exitCode != 0 && platform.FileExists(run->LogFile);
-    const RunOutcome outcome = JudgeRun(exitCode, run->TestMode, written, logExists);
+    const RunOutcome outcome = JudgeRun(exitCode, written, logExists);
     // A failed run whose output went to a window the user closed offers that output too.
     const bool offerOutput = run->OutputCaptured && !window.IsRunOutputShown();
     if (auto report = ReportFor(outcome, *run, exitCode)) {

@@ -33,6 +33,8 @@ struct ConverterPlan {
 ConverterPlan PlanConverterRun(const ShellSettings& settings, Platform& platform);
 // The line and folder of a plan as the converter button's tooltip shows them.
 std::string ConverterLineTip(const ConverterPlan& plan);
+// What Testmodus asks before the converter starts: the command line and its folder.
+std::string TestModeQuestion(const std::string& commandLine, const std::string& directory);
 
 // Starts the converter and follows the run in `runs`; asks first while another is going.
 void RunConverter(ShellSettings& settings, ConverterRuns& runs, UserInteraction& window,

@@ -43,12 +43,10 @@ std::string ExitCodeText(std::uint32_t exitCode) {
     return meaning ? std::string(hex) + " (" + Text(*meaning) + ")" : std::string(hex);
 }
 
-RunOutcome JudgeRun(std::uint32_t exitCode, bool testMode, bool destinationWritten,
-                    bool logExists) {
+RunOutcome JudgeRun(std::uint32_t exitCode, bool destinationWritten, bool logExists) {
     if (exitCode != 0)
         return logExists ? RunOutcome::FailedWithLog : RunOutcome::Failed;
-    // In Testmodus the converter writes no destination on purpose.
-    if (!testMode && !destinationWritten)
+    if (!destinationWritten)
         return RunOutcome::NoDestination;
     return RunOutcome::Done;
 }

@@ -16,12 +16,11 @@ namespace durud {
 
 using RunClock = std::chrono::steady_clock;
 
-// A run's files and Testmodus as they were at its start: the fields may change meanwhile.
+// A run's files as they were at its start: the fields may change meanwhile.
 struct RunRecord {
     std::string Source;
     std::string Destination;
     std::string LogFile;
-    bool TestMode = false;
     std::optional<FileState> DestinationBefore; // was the destination written since?
     RunClock::time_point Started;               // how long did it take?
     bool Stopped = false;                       // the user stopped it
@@ -29,8 +28,8 @@ struct RunRecord {
 };
 
 enum class RunOutcome {
-    Done,          // exit code 0 and the destination written (or Testmodus on)
-    NoDestination, // exit code 0, Testmodus off, the destination missing or not written
+    Done,          // exit code 0 and the destination written
+    NoDestination, // exit code 0, the destination missing or not written
     Failed,        // another exit code, no log file to offer
     FailedWithLog, // another exit code; the log file exists and is offered
     Stopped,       // the user stopped it: nothing to judge
@@ -46,7 +45,7 @@ bool DestinationWritten(const std::optional<FileState>& before,
 // of the common ones.
 std::string ExitCodeText(std::uint32_t exitCode);
 
-RunOutcome JudgeRun(std::uint32_t exitCode, bool testMode, bool destinationWritten, bool logExists);
+RunOutcome JudgeRun(std::uint32_t exitCode, bool destinationWritten, bool logExists);
 
 // The message that reports an ended run; nothing for a run that went well.
 struct RunReport {

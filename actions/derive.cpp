@@ -39,6 +39,12 @@ void DeriveRoleFiles(ShellSettings& settings, const std::string& folder, const s
 
 } // namespace
 
+std::string DefaultSuffixCue(FormatId format, FileRole role) {
+    if (role == FileRole::Destination)
+        return FormatRowFor(format).OutputSuffix;
+    return Text(TextId::SuffixCueNone);
+}
+
 void DeriveFromSource(ShellSettings& settings) {
     SelectFormatProfile(settings);
     settings.Destination.clear();

@@ -9,6 +9,12 @@
 
 namespace durud {
 
+enum class FileRole { Destination, Parameter, Result };
+
+// What an empty suffix of a role means, shown greyed in the empty field: the format's own
+// suffix for the destination; no file at all for the parameter and result files.
+std::string DefaultSuffixCue(FormatId format, FileRole role);
+
 // Selects the format's profile, then replaces Destination, ParamFile, FinalFile, LogFile,
 // HypFile and TreeFile with names derived from Source (all empty when Source is empty).
 void DeriveFromSource(ShellSettings& settings);

@@ -91,8 +91,43 @@ std::string StartFailureText(const StartFailure& failure) {
     return text;
 }
 
-std::string StartFailureText(const StartFailure& failure, const std::string& program) {
-    return StartFailureText(failure) + "\n\n" + FormatText(TextId::StartErrorRemedy, {program});
+std::string StartFailureReasonText(const StartFailure& failure) {
+    switch (failure.Reason) {
+    case StartFailureReason::ProgramNotFound:
+        return Text(TextId::StartFailedProgramNotFound);
+    case StartFailureReason::FolderNotFound:
+        return Text(TextId::StartFailedFolderNotFound);
+    case StartFailureReason::NotAProgram:
+        return Text(TextId::StartFailedNotAProgram);
+    case StartFailureReason::OutOfResources:
+        return Text(TextId::StartFailedOutOfResources);
+    case StartFailureReason::CommandLineTooLong:
+        return Text(TextId::StartFailedCommandLineTooLong);
+    case StartFailureReason::Other:
+        break;
+    }
+    return FormatText(TextId::StartFailedOther, {std::to_string(failure.SystemCode)});
+}
+
+std::string ConverterStartFailureText(const StartFailure& failure, const std::string& program) {
+    return FormatText(TextId::StartFailedSentence,
+                      {Text(TextId::StartedConverter), StartFailureReasonText(failure)}) +
+           "\n\n" + StartFailureText(failure) + "\n\n" +
+           FormatText(TextId::ConverterStartErrorRemedy, {program});
+}
+
+std::string ProgramStartFailureText(const StartFailure& failure, const std::string& program,
+                                    const std::string& button, const std::string& line) {
+    return FormatText(TextId::StartFailedSentence,
+                      {Text(TextId::StartedProgram), StartFailureReasonText(failure)}) +
+           "\n\n" + StartFailureText(failure) + "\n\n" +
+           FormatText(TextId::StartErrorRemedy, {program, button, line});
+}
+
+std::string OpenFailureText(const StartFailure& failure, const std::string& file,
+                            const std::string& button, const std::string& line) {
+    return FormatText(TextId::OpenFailedSentence, {StartFailureReasonText(failure)}) + "\n\n" +
+           FormatText(TextId::OpenFailedRemedy, {file, button, line});
 }
 
 } // namespace durud

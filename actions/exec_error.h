@@ -22,8 +22,19 @@ StartFailure StartFailureFromSystemError(std::uint32_t systemError);
 // "WinExec() returned error #%1!" with the start code the failure is shown as (0, 2, 3, 11
 // or another up to 31) and an explanation line for 0, 2, 3 and 11.
 std::string StartFailureText(const StartFailure& failure);
-// The same two lines, then the program that failed and how to choose another, so that the
-// user sees which setting to fix.
-std::string StartFailureText(const StartFailure& failure, const std::string& program);
+// The reason in one German sentence ("Die Programmdatei wurde nicht gefunden.").
+std::string StartFailureReasonText(const StartFailure& failure);
+
+// The converter did not start: one German sentence, the two lines above, then the program
+// and that Ctrl+click on "Umwandeln" chooses another.
+std::string ConverterStartFailureText(const StartFailure& failure, const std::string& program);
+// An editor or application did not start: the same, with the button (by its caption) and
+// the line that choose another.
+std::string ProgramStartFailureText(const StartFailure& failure, const std::string& program,
+                                    const std::string& button, const std::string& line);
+// Windows could not open a file with the program registered for its type: why, the file,
+// and the button and line that choose a program for it.
+std::string OpenFailureText(const StartFailure& failure, const std::string& file,
+                            const std::string& button, const std::string& line);
 
 } // namespace durud

@@ -85,6 +85,21 @@ class Platform {
                                                                  const std::string& bytes) = 0;
     // The file's last write and size; nothing when it is missing or a directory.
     virtual std::optional<FileState> StateOf(const std::string& path) = 0;
+
+    // The name of the program Windows opens files of `file`'s type with; nothing when it
+    // has none.
+    virtual std::optional<std::string> RegisteredProgramFor(const std::string& file) = 0;
+    // True for a type Windows runs rather than opens (.exe, .bat, .js, ...: AssocIsDangerous).
+    virtual bool IsRunnableType(const std::string& file) = 0;
+    // Opens `file` with the program registered for its type, in `directory`.
+    [[nodiscard]] virtual std::optional<StartFailure>
+    OpenWithRegisteredProgram(const std::string& file, const std::string& directory) = 0;
+    // The system's own words for an error code.
+    virtual std::string ErrorText(std::uint32_t code) = 0;
+    // The running program's own file.
+    virtual std::string OwnProgram() = 0;
+    // The folder programs are installed in (%ProgramFiles%), with a trailing separator.
+    virtual std::string ProgramsFolder() = 0;
 };
 
 // The real file system and process start. Windows only: elsewhere nothing is started.

@@ -2,6 +2,7 @@
 // button has no program yet.
 #pragma once
 
+#include "actions/platform.h"
 #include "actions/user_interaction.h"
 #include "core/texts.h"
 
@@ -9,8 +10,13 @@
 
 namespace durud {
 
-// Opens the program chooser at `program`; a chosen program replaces it and is shown.
-// Never starts anything: the next click does, with the new program.
-void ChooseProgramInstead(std::string& program, TextId chooserTitle, UserInteraction& window);
+// What the chosen program is for: the converter, or a file line's editor or application.
+enum class ProgramRole { Converter, FileProgram };
+
+// Opens the program chooser in the folder of `program`, or in the programs folder while it
+// is unset; a chosen program replaces it and is shown. The shell itself is refused: it
+// cannot convert or open anything. Never starts anything: the next click does.
+void ChooseProgramInstead(std::string& program, TextId chooserTitle, ProgramRole role,
+                          UserInteraction& window, Platform& platform);
 
 } // namespace durud

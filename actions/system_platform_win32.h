@@ -24,6 +24,13 @@ class Win32Platform : public Platform {
     std::optional<SystemFailure> WriteFile(const std::string& path,
                                            const std::string& bytes) override;
     std::optional<FileState> StateOf(const std::string& path) override;
+    std::optional<std::string> RegisteredProgramFor(const std::string& file) override;
+    bool IsRunnableType(const std::string& file) override;
+    std::optional<StartFailure> OpenWithRegisteredProgram(const std::string& file,
+                                                          const std::string& directory) override;
+    std::string ErrorText(std::uint32_t code) override;
+    std::string OwnProgram() override;
+    std::string ProgramsFolder() override;
 };
 
 } // namespace durud

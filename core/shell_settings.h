@@ -5,6 +5,7 @@
 #include "core/format_table.h"
 
 #include <array>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -55,6 +56,10 @@ struct ShellSettings {
     int CurrentSlot = -1; // profile slot of CurrentProfile(); -1 before the first selection
     std::string ProfilePath;
     std::vector<std::string> RecentSources; // most recent first (core/recent_sources.h)
+    // Where the main window was closed (screen coordinates of its top-left corner); nothing
+    // before it was ever closed.
+    std::optional<int> WindowX;
+    std::optional<int> WindowY;
 
     // The profile of the selected format, or nullptr before SelectFormatProfile ran.
     // Kept as a slot so that copies of the settings stay consistent.

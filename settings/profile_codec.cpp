@@ -4,6 +4,7 @@
 #include "core/recent_sources.h"
 
 #include <algorithm>
+#include <charconv>
 
 namespace durud {
 
@@ -91,6 +92,15 @@ const char* EncodeFlag(bool value) {
     return value ? "TRUE" : "FALSE";
 }
 
+std::optional<int> DecodeCoordinate(std::string_view text) {
+    int value = 0;
+    const char* end = text.data() + text.size();
+    const auto [last, error] = std::from_chars(text.data(), end, value);
+    if (text.empty() || error != std::errc() || last != end)
+        return std::nullopt;
+    return value;
+}
+
 FormatId DecodeFormat(std::string_view text) {
     size_t i = 0;
     while (i < text.size() && IsCSpace(text[i]))
@@ -157,6 +167,12 @@ void LoadSettings(ShellSettings& settings, ProfileStore& store) {
                           definition.Section, store);
     }
 
+    // A position counts only whole: one coordinate alone could put the window anywhere.
+    settings.WindowX = DecodeCoordinate(ReadText(store, kShellSection, "FensterX"));
+    settings.WindowY = DecodeCoordinate(ReadText(store, kShellSection, "FensterY"));
+    if (!settings.WindowX || !settings.WindowY)
+        settings.WindowX = settings.WindowY = std::nullopt;
+
     settings.OutputInWindow = ReadFlag(store, kShellSection, "AusgabeImFenster");
     settings.OutputWindowPlace = ReadText(store, kShellSection, "AusgabeFenster");
 
@@ -187,6 +203,11 @@ void SaveSettings(const ShellSettings& settings, ProfileStore& store) {
         const FormatRow& definition = FormatRowFor(format);
         SaveFormatProfile(settings.Profiles[static_cast<size_t>(definition.Slot)],
                           definition.Section, store);
+    }
+
+    if (settings.WindowX && settings.WindowY) {
+        store.Write(kShellSection, "FensterX", std::to_string(*settings.WindowX));
+        store.Write(kShellSection, "FensterY", std::to_string(*settings.WindowY));
     }
 
     // Kept once it was ever on, so that a profile that never used it stays as it is.

@@ -5,6 +5,7 @@
 #include "core/shell_settings.h"
 #include "settings/profile_store.h"
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -13,6 +14,8 @@ namespace durud {
 // Flags: "TRUE" in any letter case is true; everything else is false.
 bool DecodeFlag(std::string_view text);
 const char* EncodeFlag(bool value);
+// A window coordinate: an optional minus and decimal digits that fit an int, nothing else.
+std::optional<int> DecodeCoordinate(std::string_view text);
 // Format: the C atoi rule, then clamped to 0..18.
 FormatId DecodeFormat(std::string_view text);
 
@@ -22,7 +25,8 @@ void SaveFormatProfile(const FormatProfile& profile, const std::string& section,
 
 // Reads "Shell", selects the current profile, reads "VEK" and the 19 format sections.
 void LoadSettings(ShellSettings& settings, ProfileStore& store);
-// Writes all 310 keys: "Shell", "VEK", then the 19 format sections.
+// Writes all 310 keys: "Shell", "VEK", then the 19 format sections; then the window's
+// position in "Shell" once it has one.
 void SaveSettings(const ShellSettings& settings, ProfileStore& store);
 
 } // namespace durud

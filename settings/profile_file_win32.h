@@ -2,6 +2,7 @@
 // and saving a whole document in one step.
 #pragma once
 
+#include "platform/system_error_win32.h" // SystemErrorText, which the profile messages use
 #include "settings/profile_document.h"
 #include "settings/profile_location.h"
 
@@ -53,8 +54,5 @@ class ProfileFileWriter {
     bool ReplaceHeldOriginal(const std::wstring& temporary, const std::wstring& original,
                              unsigned long& error);
 };
-
-// The system's text for an error code, without its trailing line end.
-std::string SystemErrorText(unsigned long code);
 
 } // namespace durud

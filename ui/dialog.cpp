@@ -1,7 +1,6 @@
 #include "ui/dialog.h"
 
 #include "core/texts.h"
-#include "platform/module_path.h"
 #include "platform/wide_text.h"
 
 #include <algorithm>
@@ -98,7 +97,7 @@ void Dialog::ReportUnexpected(const char* what) {
     try {
         ShowMessage(FormatText(TextId::UnexpectedError, {what}), MB_OK | MB_ICONSTOP);
     } catch (...) {
-        MessageBoxW(hwnd_, L"?", L"durud32", MB_OK | MB_ICONSTOP);
+        MessageBoxW(hwnd_, L"?", L"VEK-Shell f\u00FCr Win32", MB_OK | MB_ICONSTOP);
     }
 }
 
@@ -178,14 +177,7 @@ void Dialog::CentreOnOwner() {
 }
 
 std::wstring ApplicationTitle() {
-    std::wstring name = ModuleFileName();
-    const size_t slash = name.find_last_of(L"\\/");
-    if (slash != std::wstring::npos)
-        name.erase(0, slash + 1);
-    const size_t dot = name.rfind(L'.');
-    if (dot != std::wstring::npos)
-        name.erase(dot);
-    return name.empty() ? L"durud32" : name;
+    return ToWide(Text(TextId::MainTitle));
 }
 
 int ShowMessageBox(HWND owner, const std::string& text, UINT style) {

@@ -75,7 +75,7 @@ class Dialog {
     bool modal_ = false;
 };
 
-// The caption of every message box: the program's file name without extension.
+// The caption of every message box: the product's name.
 std::wstring ApplicationTitle();
 
 // A message box with the application's title as caption; the one way the program shows

@@ -25,7 +25,7 @@ std::string OpenDialogUnavailableText() {
 
 ChooseResult ShowOpenDialog(HWND owner, std::string& path, const std::string& title,
                             const std::wstring& filter, const std::string& defaultExtension,
-                            ChooseWhat what) {
+                            ChooseWhat what, DWORD* failure) {
     auto* getOpenFileName =
         what == ChooseWhat::FileToSave
             ? LoadSystemFunction<decltype(GetSaveFileNameW)>(L"comdlg32.dll", "GetSaveFileNameW")
@@ -77,7 +77,12 @@ ChooseResult ShowOpenDialog(HWND owner, std::string& path, const std::string& ti
         path = FromWide(buffer.data());
         return ChooseResult::Chosen;
     }
-    return extendedError() == 0 ? ChooseResult::Cancelled : ChooseResult::Failed;
+    const DWORD error = extendedError();
+    if (error == 0)
+        return ChooseResult::Cancelled;
+    if (failure)
+        *failure = error;
+    return ChooseResult::Failed;
 }
 
 } // namespace durud::ui

@@ -20,10 +20,11 @@ enum class ChooseResult { Chosen, Cancelled, Failed, Unavailable };
 enum class ChooseWhat { ExistingFile, NewOrExistingFile, FileToSave };
 
 // `path` holds the current value, which only steers the starting directory; on Chosen it
-// holds the chosen file's full path.
+// holds the chosen file's full path. On Failed, `failure` (when given) gets the chooser's
+// extended error code.
 ChooseResult ShowOpenDialog(HWND owner, std::string& path, const std::string& title,
                             const std::wstring& filter, const std::string& defaultExtension,
-                            ChooseWhat what = ChooseWhat::ExistingFile);
+                            ChooseWhat what = ChooseWhat::ExistingFile, DWORD* failure = nullptr);
 
 // What the user is told when ShowOpenDialog answered Unavailable: what is missing.
 std::string OpenDialogUnavailableText();

@@ -1,8 +1,11 @@
 #include "ui/format_config_dialog.h"
 
 #include "core/texts.h"
+#include "platform/wide_text.h"
 #include "resources/resource.h"
 #include "ui/help_page.h"
+
+#include <commctrl.h>
 
 namespace durud::ui {
 
@@ -18,7 +21,15 @@ bool CFormatConfigDlg::OnCreate() {
 bool CFormatConfigDlg::OnInitDialog() {
     if (!FormatName.empty())
         SetControlText(Handle(), FormatText(TextId::FormatConfigTitle, {FormatName}));
+    ShowSuffixCue(Role);
     return Dialog::OnInitDialog();
+}
+
+void CFormatConfigDlg::ShowSuffixCue(int role) {
+    if (role < 0 || role >= static_cast<int>(SuffixCues.size()))
+        return;
+    const std::wstring cue = ToWide(SuffixCues[static_cast<size_t>(role)]);
+    SendMessageW(Item(IDC_SUFFIX), EM_SETCUEBANNER, FALSE, reinterpret_cast<LPARAM>(cue.c_str()));
 }
 
 bool CFormatConfigDlg::OnMessage(UINT msg, WPARAM, LPARAM, INT_PTR& result) {
@@ -65,6 +76,7 @@ void CFormatConfigDlg::SwitchRole(int target) {
     if (const RoleOptions* group = Group(target))
         Show(*group);
     UpdateData(false);
+    ShowSuffixCue(target);
 }
 
 void CFormatConfigDlg::OnOK() {

@@ -4,6 +4,7 @@
 
 #include "ui/dialog.h"
 
+#include <array>
 #include <string>
 
 namespace durud::ui {
@@ -37,6 +38,8 @@ class CFormatConfigDlg : public Dialog {
     RoleOptions Dest;
     RoleOptions Param;
     RoleOptions Final;
+    // What an empty suffix means per role, shown greyed in the empty field.
+    std::array<std::string, 3> SuffixCues;
 
   private:
     // The shown values into the saved group of `role`; another value changes nothing.
@@ -51,6 +54,7 @@ class CFormatConfigDlg : public Dialog {
     void SwitchRole(int target);
     RoleOptions* Group(int role);
     void Show(const RoleOptions& group);
+    void ShowSuffixCue(int role);
 };
 
 } // namespace durud::ui

@@ -1,12 +1,15 @@
 #include "ui/shell_dialog.h"
 
 #include "actions/batch_file.h"
+#include "actions/chooser_failure.h"
 #include "actions/converter_run.h"
 #include "actions/derive.h"
 #include "actions/destination_folder.h"
 #include "actions/full_paths.h"
+#include "actions/option_tips.h"
 #include "actions/program_buttons.h"
 #include "core/recent_sources.h"
+#include "actions/window_position.h"
 #include "core/texts.h"
 #include "platform/wide_text.h"
 #include "resources/resource.h"
@@ -88,6 +91,41 @@ bool IsFilePathField(int id) {
     return false;
 }
 
+// The options' controls and what their tooltips describe.
+struct OptionTipBinding {
+    int Id;
+    OptionControl Option;
+};
+constexpr OptionTipBinding kOptionTipBindings[] = {
+    {IDC_USE_LOG, OptionControl::UseLog},           {IDC_USE_HYP, OptionControl::UseHyp},
+    {IDC_USE_TREE, OptionControl::UseTree},         {IDC_VIEW_LOG, OptionControl::ViewLog},
+    {IDC_VIEW_HYP, OptionControl::ViewHyp},         {IDC_VIEW_TREE, OptionControl::ViewTree},
+    {IDC_USE_TEST, OptionControl::UseTest},         {IDC_USE_VERBOSE, OptionControl::UseVerbose},
+    {IDC_USE_HOLD, OptionControl::UseHold},         {IDC_USE_DIR, OptionControl::UseDir},
+    {IDC_USE_WARNINGS, OptionControl::UseWarnings}, {IDC_USE_SYMBOL1, OptionControl::UseSymbol},
+    {IDC_USE_SYMBOL2, OptionControl::UseSymbol},    {IDC_USE_SYMBOL3, OptionControl::UseSymbol},
+    {IDC_USE_SYMBOL4, OptionControl::UseSymbol},    {IDC_USE_SYMBOL5, OptionControl::UseSymbol},
+    {IDC_USE_SYMBOL6, OptionControl::UseSymbol},    {IDC_SYMBOL1, OptionControl::Symbol},
+    {IDC_SYMBOL2, OptionControl::Symbol},           {IDC_SYMBOL3, OptionControl::Symbol},
+    {IDC_SYMBOL4, OptionControl::Symbol},           {IDC_SYMBOL5, OptionControl::Symbol},
+    {IDC_SYMBOL6, OptionControl::Symbol},
+};
+
+BOOL CALLBACK AddWorkArea(HMONITOR monitor, HDC, LPRECT, LPARAM list) {
+    MONITORINFO info{};
+    info.cbSize = sizeof(info);
+    if (GetMonitorInfoW(monitor, &info))
+        reinterpret_cast<std::vector<ScreenRect>*>(list)->push_back(
+            {info.rcWork.left, info.rcWork.top, info.rcWork.right, info.rcWork.bottom});
+    return TRUE;
+}
+
+std::vector<ScreenRect> MonitorWorkAreas() {
+    std::vector<ScreenRect> areas;
+    EnumDisplayMonitors(nullptr, nullptr, AddWorkArea, reinterpret_cast<LPARAM>(&areas));
+    return areas;
+}
+
 RoleOptions OptionsOf(const FileRoleConfig& role) {
     return {role.Unix, role.Lower, role.Suf};
 }
@@ -134,7 +172,37 @@ bool CShellDlg::OnInitDialog() {
     UpdateProgramCaptions();
     shortcuts_.Install(Handle(), LoadAcceleratorsW(GetModuleHandleW(nullptr),
                                                    MAKEINTRESOURCEW(IDR_MAIN_SHORTCUTS)));
+    for (size_t format = 0; format < std::size(kFormatButtonIds); ++format)
+        tooltips_.Set(Item(kFormatButtonIds[format]), FormatTooltip(static_cast<FormatId>(format)));
+    RestoreWindowPosition();
     return true;
+}
+
+void CShellDlg::RestoreWindowPosition() {
+    // The window opened centred; it moves to where it was closed when that is on a monitor.
+    RECT window{};
+    GetWindowRect(Handle(), &window);
+    std::optional<ScreenPoint> saved;
+    if (settings_.WindowX && settings_.WindowY)
+        saved = ScreenPoint{*settings_.WindowX, *settings_.WindowY};
+    const int titleBar = GetSystemMetrics(SM_CYCAPTION) + GetSystemMetrics(SM_CYFIXEDFRAME);
+    if (const auto place =
+            RestoredWindowPosition(saved, window.right - window.left, titleBar, MonitorWorkAreas()))
+        SetWindowPos(Handle(), nullptr, place->X, place->Y, 0, 0,
+                     SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+void CShellDlg::RememberWindowPosition() {
+    // A minimised window is remembered where it stood before.
+    WINDOWPLACEMENT placement{};
+    placement.length = sizeof(placement);
+    RECT window{};
+    if (IsIconic(Handle()) && GetWindowPlacement(Handle(), &placement))
+        window = placement.rcNormalPosition;
+    else if (!GetWindowRect(Handle(), &window))
+        return;
+    settings_.WindowX = window.left;
+    settings_.WindowY = window.top;
 }
 
 void CShellDlg::OnDestroy() {
@@ -182,6 +250,7 @@ void CShellDlg::LoadProfile() {
 
 void CShellDlg::SaveProfile() {
     UpdateData(true);
+    RememberWindowPosition();
     // A failure is the one message at exit.
     const auto failed =
         settingsFile_.Save(settings_, [this](const std::string& path, const std::string& bytes) {
@@ -254,6 +323,7 @@ bool CShellDlg::OnCommand(int id, int notifyCode) {
         tooltips_.Set(Item(id), ItemText(id));
     if (id == IDC_DESTINATION && notifyCode == EN_KILLFOCUS) {
         MakePathsFull();
+        UpdateProgramTooltips(); // a typed destination may be of another type
         return true;
     }
     if (id != IDC_SOURCE)
@@ -267,6 +337,7 @@ bool CShellDlg::OnCommand(int id, int notifyCode) {
     case EN_KILLFOCUS:
         MakePathsFull();
         RefreshStaleNames();
+        UpdateProgramTooltips(); // whether a source is given changes what a click does
         return true;
     default:
         return false;
@@ -276,8 +347,12 @@ bool CShellDlg::OnCommand(int id, int notifyCode) {
 bool CShellDlg::OnMessage(UINT msg, WPARAM wParam, LPARAM lParam, INT_PTR& result) {
     switch (msg) {
     case WM_SETCURSOR:
-        // The mouse is over the window: from now on its tooltips can show.
-        tooltips_.Activate();
+        // The mouse is over the window: from now on its tooltips can show, and the Exec
+        // buttons' tips may ask which program Windows has for a file's type.
+        if (!tooltips_.Handle()) {
+            tooltips_.Activate();
+            UpdateProgramCaptions();
+        }
         // Coming onto the converter's button: its tooltip shows the line a click starts now.
         if (reinterpret_cast<HWND>(wParam) == Item(IDC_EXEC_SOURCE) &&
             hovered_ != reinterpret_cast<HWND>(wParam))
@@ -374,6 +449,7 @@ void CShellDlg::UpdateNamesFromDestination() {
 void CShellDlg::WriteControls() {
     UpdateData(false);
     ShowFileFieldEnds();
+    UpdateProgramTooltips();
 }
 
 void CShellDlg::MakePathsFull() {
@@ -413,18 +489,32 @@ void CShellDlg::ShowFileFieldEnds() {
 }
 
 void CShellDlg::UpdateProgramCaptions() {
+    for (const ProgramButtonBinding& binding : kProgramButtonBindings)
+        SetItemText(binding.Id,
+                    ProgramCaption(binding.Button, ProgramOf(settings_, binding.Button)));
+    UpdateProgramTooltips();
+}
+
+void CShellDlg::UpdateProgramTooltips() {
+    // File types are asked only once tooltips can show: start-up loads no library for them.
+    const bool askFileTypes = tooltips_.Handle() != nullptr;
     for (const ProgramButtonBinding& binding : kProgramButtonBindings) {
-        const std::string program = ProgramOf(settings_, binding.Button);
-        SetItemText(binding.Id, ProgramCaption(program));
-        tooltips_.Set(Item(binding.Id), ProgramTooltip(program));
+        const ProgramButtonState state =
+            askFileTypes ? StateOfProgramButton(settings_, binding.Button, System())
+                         : KnownStateOfProgramButton(settings_, binding.Button);
+        tooltips_.Set(Item(binding.Id), ProgramTooltip(binding.Button, state));
     }
+    for (const OptionTipBinding& binding : kOptionTipBindings)
+        tooltips_.Set(Item(binding.Id), OptionTooltip(binding.Option, settings_));
     hovered_ = nullptr; // the converter's line is shown again at the next hover
 }
 
 void CShellDlg::UpdateConverterTooltip() {
     UpdateData(true);
     const ConverterPlan plan = PlanConverterRun(settings_, System());
-    std::string text = ProgramTooltip(settings_.ConverterApp);
+    std::string text = ProgramTooltip(
+        ProgramButton::ExecSource,
+        StateOfProgramButton(settings_, ProgramButton::ExecSource, System()));
     if (!plan.Refusal)
         text += "\n" + ConverterLineTip(plan);
     tooltips_.Set(Item(IDC_EXEC_SOURCE), text);
@@ -457,11 +547,12 @@ void CShellDlg::OnFormatChanged() {
 
 bool CShellDlg::ChooseFile(std::string& path, const std::string& title, const std::wstring& filter,
                            const std::string& defaultExtension, ChooseWhat what) {
-    switch (ShowOpenDialog(Handle(), path, title, filter, defaultExtension, what)) {
+    DWORD failure = 0;
+    switch (ShowOpenDialog(Handle(), path, title, filter, defaultExtension, what, &failure)) {
     case ChooseResult::Chosen:
         return true;
     case ChooseResult::Failed:
-        ShowMessage(Text(TextId::ChooserFailed), MB_OK | MB_ICONSTOP);
+        ShowMessage(ChooserFailureText(failure), MB_OK | MB_ICONSTOP);
         return false;
     case ChooseResult::Unavailable:
         ShowMessage(OpenDialogUnavailableText(), MB_OK | MB_ICONSTOP);
@@ -576,6 +667,9 @@ void CShellDlg::OnConfigureFormat() {
     FormatProfile& profile = *settings_.CurrentProfile();
 
     CFormatConfigDlg dialog;
+    dialog.SuffixCues = {DefaultSuffixCue(settings_.Format, FileRole::Destination),
+                         DefaultSuffixCue(settings_.Format, FileRole::Parameter),
+                         DefaultSuffixCue(settings_.Format, FileRole::Result)};
     if (IsKnownFormat(settings_.Format))
         dialog.FormatName = ItemText(kFormatButtonIds[static_cast<size_t>(settings_.Format)]);
     dialog.Dest = OptionsOf(profile.Dest);

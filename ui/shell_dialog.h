@@ -44,6 +44,8 @@ class CShellDlg : public Dialog, private UserInteraction {
     // A key typed into the window: true when it was one of the menu's shortcuts and became
     // its command.
     bool TranslateShortcut(MSG& message);
+    // The program buttons' and the options' tooltips, for the present settings.
+    void UpdateProgramTooltips();
 
   protected:
     // What a test replaces: the process command line (UTF-8, where the profile path and
@@ -130,14 +132,16 @@ class CShellDlg : public Dialog, private UserInteraction {
     void AcceptPath(std::string& field, const std::string& path, void (CShellDlg::*derive)());
     // Every file field shows the end of its path (the file name) and has it whole as tooltip.
     void ShowFileFieldEnds();
+    // The window's place: restored when it opens, remembered when it closes.
+    void RestoreWindowPosition();
+    void RememberWindowPosition();
     void PaintMinimisedIcon();
 
-    NameOrigin origin_;
+    NameOrigin origin_; // the source the shown names were derived from
     ShortcutHook shortcuts_;
     std::unique_ptr<OutputWindow> output_;               // made when a run's output is first shown
     std::map<int, std::shared_ptr<OutputRelay>> relays_; // by run id
-    HWND hovered_ = nullptr; // the control the mouse was last over // the source the shown names
-                             // were derived from
+    HWND hovered_ = nullptr; // the control the mouse was last over
     ConverterRuns runs_;
     TaskbarProgress taskbar_;
     HICON icon_ = nullptr;

@@ -1,24 +1,13 @@
 #include "ui/system_function.h"
 
 #include "core/texts.h"
+#include "platform/system_library_win32.h"
 #include "platform/wide_text.h"
 
 namespace durud::ui {
 
-namespace {
-
-HMODULE LoadSystemLibrary(const wchar_t* library) {
-    // Only the system folder: a library of the same name beside the program or in the
-    // current directory is never picked up.
-    HMODULE module = GetModuleHandleW(library);
-    return module ? module : LoadLibraryExW(library, nullptr, LOAD_LIBRARY_SEARCH_SYSTEM32);
-}
-
-} // namespace
-
 FARPROC LoadSystemFunction(const wchar_t* library, const char* function) {
-    const HMODULE module = LoadSystemLibrary(library);
-    return module ? GetProcAddress(module, function) : nullptr;
+    return LoadSystemLibraryFunction(library, function);
 }
 
 std::string MissingSystemFunctionText(const wchar_t* library,

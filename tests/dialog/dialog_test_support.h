@@ -54,6 +54,7 @@ class TestShellDlg : public ui::CShellDlg {
     std::deque<std::optional<std::string>> chosen; // nullopt: the user cancels
 
     std::vector<std::string> launches;
+    std::vector<std::string> opened;            // files opened with their registered program
     std::vector<std::string> launchDirectories; // the folder each launch started in
     std::optional<StartFailure> launchFailure;  // every launch fails with it when set
 
@@ -141,6 +142,11 @@ class TestShellDlg : public ui::CShellDlg {
                                                   const std::string& directory) override {
             owner_.launches.push_back(line);
             owner_.launchDirectories.push_back(directory);
+            return owner_.launchFailure;
+        }
+        std::optional<StartFailure> OpenWithRegisteredProgram(const std::string& file,
+                                                              const std::string&) override {
+            owner_.opened.push_back(file);
             return owner_.launchFailure;
         }
         // Recorded like any launch. Nothing runs; with followRuns the test ends the run

@@ -43,12 +43,13 @@ class FileActions : public ::testing::Test {
         ASSERT_TRUE(dialog.CreateModeless());
         fs::create_directories(folder.Path() / "Texte");
         fs::create_directories(folder.Path() / "Anderswo");
-        std::ofstream(folder.Path() / "Texte" / "da.txt") << "x";
+        std::ofstream(folder.Path() / "Texte" / "da.vektext") << "x";
     }
     void TearDown() override { fs::current_path(startDirectory_); }
 
-    std::string Existing() const { return folder.Utf8("Texte\\da.txt"); }
-    std::string Missing() const { return folder.Utf8("Texte\\fehlt.txt"); }
+    // A type no program is registered for: the Exec buttons without application ask.
+    std::string Existing() const { return folder.Utf8("Texte\\da.vektext"); }
+    std::string Missing() const { return folder.Utf8("Texte\\fehlt.vektext"); }
 
     // The file as the user has it: typed into its field (the setting still holds the old
     // value, so only a reading of the controls finds it), or derived into the settings for
@@ -114,7 +115,9 @@ TEST_F(FileActions, EachButtonChoosesComplainsOrLaunchesAsItsSituationAsks) {
             case Outcome::Chooser:
                 ASSERT_EQ(dialog.choices.size(), 1u);
                 EXPECT_EQ(dialog.choices[0].title, row.chooserTitle);
-                EXPECT_EQ(dialog.choices[0].current, before);
+                // The first choice starts where programs are installed (Wine's %ProgramFiles%).
+                EXPECT_EQ(dialog.choices[0].current,
+                          before.empty() ? "C:\\Program Files\\" : before);
                 EXPECT_EQ(FilterEntries(dialog.choices[0].filter.c_str()), kProgramsEntries);
                 EXPECT_EQ(dialog.choices[0].defaultExtension, "exe");
                 EXPECT_EQ(row.program(dialog.Settings()), kChosenProgram);
@@ -138,10 +141,7 @@ TEST_F(FileActions, EachButtonChoosesComplainsOrLaunchesAsItsSituationAsks) {
                 EXPECT_TRUE(dialog.launches.empty()); // the Edit question is answered No
                 EXPECT_TRUE(InStartDirectory());
                 ASSERT_EQ(dialog.messages.size(), 1u);
-                const std::string text =
-                    row.kind == Kind::Viewer
-                        ? std::string(row.missingText) + "\n" + path + "\nexistiert nicht"
-                        : row.missingText;
+                const std::string text = MissingFileMessage(row, path);
                 EXPECT_EQ(dialog.messages[0].text, text);
                 EXPECT_EQ(dialog.messages[0].style, row.kind == Kind::Edit
                                                         ? UINT(MB_YESNO | MB_ICONQUESTION)

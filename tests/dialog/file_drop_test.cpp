@@ -71,7 +71,8 @@ TEST_F(FileDrop, AFileOnTheWindowBecomesTheSourceAsIfChosen) {
     EXPECT_EQ(dlg.ItemText(IDC_SOURCE), FromWide(Path("Buch.v")));
     EXPECT_EQ(dlg.ItemText(IDC_DESTINATION), folder.Utf8("Buch.html"));
     EXPECT_EQ(dlg.Settings().Source, FromWide(Path("Buch.v")));
-    EXPECT_EQ(dlg.ItemText(IDC_EXEC_SOURCE), "vek");
+    EXPECT_EQ(dlg.TooltipOf(IDC_EXEC_SOURCE).rfind("Startet VEK: ", 0), 0u)
+        << "with a source the converter's button starts VEK";
     EXPECT_TRUE(dlg.IsItemChecked(IDC_USE_TEST));
     EXPECT_TRUE(dlg.messages.empty());
 }

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <commctrl.h>
 #include <tuple>
 
 using durud::FileRoleConfig;
@@ -246,10 +247,10 @@ TEST_F(ConfigureFormat, OkStoresOnlyTheOptionsOfTheCurrentFormatAndDerivesAtOnce
     EXPECT_EQ(dialog.ItemText(IDC_FINALFILE), "C:\\Texte\\Handbuch.pdf");
 }
 
-TEST_F(ConfigureFormat, AbbruchStoresNothingAndDerivesNothing) {
+TEST_F(ConfigureFormat, AbbrechenStoresNothingAndDerivesNothing) {
     // A destination typed by hand: a derivation would replace it.
     dialog.SetItemText(IDC_DESTINATION, "C:\\Von Hand\\ziel.txt");
-    for (const int ending : {IDCANCEL, 0}) { // "Abbruch", and the close box
+    for (const int ending : {IDCANCEL, 0}) { // "Abbrechen", and the close box
         SCOPED_TRACE(ending);
         ASSERT_TRUE(Configure([&](HWND config) {
             Edit(config, ".neu", true, false);
@@ -268,3 +269,31 @@ TEST_F(ConfigureFormat, AbbruchStoresNothingAndDerivesNothing) {
 }
 
 } // namespace
+
+namespace {
+
+// The grey text an empty "Endung" field shows.
+std::string CueOf(HWND config) {
+    wchar_t cue[64] = L"";
+    SendMessageW(GetDlgItem(config, IDC_SUFFIX), EM_GETCUEBANNER, reinterpret_cast<WPARAM>(cue),
+                 64);
+    return durud::FromWide(cue);
+}
+
+} // namespace
+
+// Wine's UI language here is English; the cue is the program's own German text.
+TEST_F(ConfigureFormat, AnEmptySuffixShowsWhatItMeansForEachRole) {
+    dialog.Settings().Profiles[5].Dest.Suf.clear(); // LaTeX: ".tex" when empty
+    ASSERT_TRUE(Configure([](HWND config) {
+        EXPECT_EQ(CueOf(config), ".tex");
+        SelectRole(config, 1);
+        EXPECT_EQ(CueOf(config), "leer: keine Datei");
+        SelectRole(config, 2);
+        EXPECT_EQ(CueOf(config), "leer: keine Datei");
+        SelectRole(config, 0);
+        EXPECT_EQ(CueOf(config), ".tex");
+        EXPECT_EQ(durud::ui::GetControlText(GetDlgItem(config, IDCANCEL)), "&Abbrechen");
+        ClickButton(config, IDCANCEL);
+    }));
+}

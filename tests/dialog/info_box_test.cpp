@@ -11,7 +11,8 @@ using durud::test::WhileModal;
 
 namespace {
 
-constexpr char kVersion[] = "Version 0.95 vom 12.10.1997";
+// The project's version as CMake has it (project(VERSION)), handed to this test by the build.
+constexpr char kVersion[] = "Version " DURUD_PROJECT_VERSION;
 
 class InfoBox : public ::testing::Test {
   protected:
@@ -46,7 +47,7 @@ TEST_F(InfoBox, TheButtonAndTheSystemMenuItemShowTheVersionNotThePlaceholder) {
     const Seen fromMenu = OpenAndRead([&] { SystemCommand(IDM_INFOBOX); });
     for (const Seen& seen : {fromButton, fromMenu}) {
         EXPECT_TRUE(seen.appeared);
-        EXPECT_EQ(seen.title, "Info über VEK-Shell");
+        EXPECT_EQ(seen.title, "Info über VEK-Shell für Win32");
         EXPECT_EQ(seen.version, kVersion);
     }
     // The main window carries on, usable again.
@@ -98,7 +99,7 @@ TEST_F(InfoBox, TheSystemMenuEndsWithTheItemAndGreysMaximiseAndSize) {
     EXPECT_EQ(GetMenuItemID(menu, count - 1), UINT(IDM_INFOBOX));
     wchar_t text[64] = L"";
     GetMenuStringW(menu, last, text, 64, MF_BYPOSITION);
-    EXPECT_EQ(durud::FromWide(text), "Inf&o über durud32...");
+    EXPECT_EQ(durud::FromWide(text), "Inf&o über VEK-Shell für Win32 …");
     EXPECT_FALSE(GetMenuState(menu, last, MF_BYPOSITION) & (MF_GRAYED | MF_DISABLED));
     EXPECT_TRUE(GetMenuState(menu, last - 1, MF_BYPOSITION) & MF_SEPARATOR);
 

@@ -1,6 +1,6 @@
-// The main window explains itself: program buttons with a caption even before a program is
-// chosen, tooltips with full paths and the Ctrl+click hint, and file fields that show the
-// end of a long path.
+// The main window explains itself: "Umwandeln" on the converter's button, the other program
+// buttons with a caption even before a program is chosen, tooltips that say what a click
+// does, and file fields that show the end of a long path.
 #include "tests/dialog/dialog_test_support.h"
 #include "ui/shell_bindings.h"
 
@@ -22,10 +22,11 @@ Texts Captions(const TestShellDlg& dlg) {
     return texts;
 }
 
-const std::string kTipUnset =
-    "Noch kein Programm gewählt: ein Klick wählt es.\nStrg+Klick wählt jederzeit ein anderes.";
+const std::string kTipUnsetNoFile = "Noch kein Programm gewählt: Strg+Klick fragt danach.";
 std::string TipOf(const std::string& path) {
-    return path + "\nStrg+Klick wählt ein anderes Programm.";
+    return "Öffnet die Datei dieser Zeile mit " + path +
+           "\nNoch keine Datei in dieser Zeile.\n"
+           "Strg+Klick wählt ein anderes Programm.";
 }
 
 class ProgramButtons : public ::testing::Test {
@@ -50,24 +51,25 @@ class ProgramButtons : public ::testing::Test {
 
 TEST_F(ProgramButtons, CaptionsArePlaceholdersUntilSetThenBaseNamesPerFormat) {
     const std::string w = "wählen…";
+    const std::string u = "&Umwandeln";
     const struct {
         const char* name;
         std::function<void(ProgramButtons&)> act;
         Texts expected;
     } steps[] = {
-        {"first start without a profile", [](ProgramButtons&) {}, {w, w, w, w, w, w, w, w}},
+        {"first start without a profile", [](ProgramButtons&) {}, {u, w, w, w, w, w, w, w}},
         {"converter and editor set, format ASCII",
          [](ProgramButtons& t) {
              t.ConfigurePrograms();
              t.dlg.UpdateProgramCaptions();
          },
-         {"vek", "edit", w, w, w, w, w, w}},
+         {u, "edit", w, w, w, w, w, w}},
         {"switch to HTML: its programs",
          [](ProgramButtons& t) { t.dlg.ClickRadio(IDC_FMT_HTML); },
-         {"vek", "edit", "firefox", w, w, w, w, "Äditor"}},
+         {u, "edit", "firefox", w, w, w, w, "Äditor"}},
         {"switch to RTF: its own, unset programs",
          [](ProgramButtons& t) { t.dlg.ClickRadio(IDC_FMT_RTF); },
-         {"vek", "edit", w, w, w, w, w, w}},
+         {u, "edit", w, w, w, w, w, w}},
     };
     ASSERT_TRUE(Open());
     for (const auto& step : steps) {
@@ -81,13 +83,16 @@ TEST_F(ProgramButtons, TooltipsGiveTheFullPathOrHowToChoose) {
     ASSERT_TRUE(Open());
     ConfigurePrograms();
     dlg.ClickRadio(IDC_FMT_HTML);
-    const Texts expected = {TipOf("C:\\VEK\\vek.exe"),
+    // No source yet: the converter's button says what comes first.
+    const Texts expected = {"Startet VEK: C:\\VEK\\vek.exe\nZuerst eine Quelldatei wählen: "
+                            "Schaltfläche „…“ in der Zeile „Quelle“.\n"
+                            "Strg+Klick wählt ein anderes VEK-Programm.",
                             TipOf("C:\\Program Files\\Editor\\edit.exe"),
                             TipOf("C:\\Browser\\firefox.exe"),
-                            kTipUnset,
-                            kTipUnset,
-                            kTipUnset,
-                            kTipUnset,
+                            kTipUnsetNoFile,
+                            kTipUnsetNoFile,
+                            kTipUnsetNoFile,
+                            kTipUnsetNoFile,
                             TipOf("D:\\Werkzeuge\\Äditor.exe")};
     Texts tips;
     for (size_t i = 0; i < tips.size(); ++i)
@@ -100,8 +105,9 @@ TEST_F(ProgramButtons, ChoosingAProgramUpdatesCaptionAndTooltip) {
     dlg.SetItemText(IDC_SOURCE, "C:\\Texte\\Buch.v");
     dlg.chosen.push_back("C:\\Neu\\Konverter\\vek64.exe");
     dlg.Click(IDC_EXEC_SOURCE); // no converter yet: the click chooses one
-    EXPECT_EQ(dlg.ItemText(IDC_EXEC_SOURCE), "vek64");
-    EXPECT_EQ(dlg.TooltipOf(IDC_EXEC_SOURCE), TipOf("C:\\Neu\\Konverter\\vek64.exe"));
+    EXPECT_EQ(dlg.ItemText(IDC_EXEC_SOURCE), "&Umwandeln");
+    EXPECT_EQ(dlg.TooltipOf(IDC_EXEC_SOURCE), "Startet VEK: C:\\Neu\\Konverter\\vek64.exe\n"
+                                              "Strg+Klick wählt ein anderes VEK-Programm.");
 }
 
 // The first and last characters of an edit field: whether each is scrolled into view.

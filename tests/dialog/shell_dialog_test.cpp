@@ -259,7 +259,11 @@ TEST_F(ShellDialog, CreationLoadsTheProfileBeforeTheControlsAreFilledAndDerived)
     EXPECT_EQ(dlg.ItemText(IDC_PARAMFILE), "C:\\texte\\Buch.prm");
     EXPECT_TRUE(dlg.IsItemChecked(IDC_USE_LOG));
     EXPECT_EQ(dlg.ItemText(IDC_SYMBOL4), "intern");
-    EXPECT_EQ(dlg.ItemText(IDC_EXEC_SOURCE), "wählen…") << "no converter configured";
+    EXPECT_EQ(dlg.ItemText(IDC_EXEC_SOURCE), "&Umwandeln");
+    EXPECT_EQ(dlg.TooltipOf(IDC_EXEC_SOURCE),
+              "Noch kein VEK-Programm gewählt: der erste Klick fragt danach.\n"
+              "Strg+Klick wählt ein anderes VEK-Programm.")
+        << "no converter configured";
     EXPECT_EQ(dlg.ItemText(IDC_EDIT_SOURCE), "notepad");
     EXPECT_EQ(dlg.ItemText(IDC_EXEC_DEST), "firefox");
 }
@@ -736,8 +740,10 @@ TEST_F(ShellDialog, TheConverterIsChosenWithCtrlOrWhileUnsetAndNothingStarts) {
 
         ASSERT_EQ(dlg.choices.size(), 1u);
         EXPECT_EQ(dlg.choices[0].title, "VEK-Binary wählen...");
-        EXPECT_EQ(dlg.choices[0].current, c.stored);
-        EXPECT_EQ(dlg.ItemText(IDC_EXEC_SOURCE), "vekconv");
+        // The first choice starts where programs are installed (Wine's %ProgramFiles%).
+        EXPECT_EQ(dlg.choices[0].current, *c.stored ? c.stored : "C:\\Program Files\\");
+        EXPECT_EQ(dlg.TooltipOf(IDC_EXEC_SOURCE),
+                  "Startet VEK: " + chosen + "\nStrg+Klick wählt ein anderes VEK-Programm.");
         EXPECT_TRUE(dlg.launches.empty());
         EXPECT_TRUE(dlg.messages.empty());
 

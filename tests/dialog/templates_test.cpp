@@ -58,7 +58,7 @@ const ControlRow kMainControls[] = {
     {-1, Kind::Label, "&Quelle:", kGroup},
     {IDC_SOURCE, Kind::Edit, "", kTab},
     {IDC_BROWSE_SOURCE, Kind::Push, "...", kTab},
-    {IDC_EXEC_SOURCE, Kind::DefaultPush, "Exec", kTab},
+    {IDC_EXEC_SOURCE, Kind::DefaultPush, "&Umwandeln", kTab},
     {IDC_EDIT_SOURCE, Kind::Push, "Edit", kTab},
     {-1, Kind::Label, "&Ziel:", kGroup},
     {IDC_DESTINATION, Kind::Edit, "", kTab},
@@ -216,7 +216,7 @@ TEST(SecondaryTemplates, InfoBoxAndFormatConfigurationLoad) {
         int templateId;
         const char* title;
     };
-    for (const Case& c : {Case{IDD_ABOUTBOX, "Info über VEK-Shell"},
+    for (const Case& c : {Case{IDD_ABOUTBOX, "Info über VEK-Shell für Win32"},
                           Case{IDD_FORMAT_CONFIG, "Format-Konfiguration"}}) {
         SCOPED_TRACE(c.templateId);
         ui::Dialog dialog(c.templateId);

@@ -170,7 +170,7 @@ TEST_F(ConverterWatchEndToEnd, TheTitleSaysThatVekRunsThenHowLongItTookUntilTheN
     EXPECT_TRUE(shell.Close());
 }
 
-TEST_F(ConverterWatchEndToEnd, ARunThatWritesNoDestinationIsReportedUnlessInTestmodus) {
+TEST_F(ConverterWatchEndToEnd, ARunThatWritesNoDestinationIsReported) {
     ShellProcess shell;
     StartWithSource(shell);
 
@@ -194,15 +194,51 @@ TEST_F(ConverterWatchEndToEnd, ARunThatWritesNoDestinationIsReportedUnlessInTest
         ASSERT_TRUE(ShellProcess::Answer(message.box, IDOK));
     }
 
-    // Testmodus: the converter writes nothing on purpose.
-    fs::remove(Destination());
+    EXPECT_TRUE(shell.Close());
+}
+
+// Testmodus shows the line before it starts: Nein starts nothing, Ja starts exactly that line
+// in the folder named, and the run is reported as any run is. (Wine's message boxes are
+// English here: the buttons are answered by their ids, not read.)
+TEST_F(ConverterWatchEndToEnd, TestmodusShowsTheLineThenStartsItOnlyOnYes) {
+    ShellProcess shell;
+    StartWithSource(shell);
     shell.Check(IDC_USE_TEST, true);
-    shell.Check(IDC_USE_VERBOSE, true); // the next command clears the last run's title
-    ASSERT_TRUE(shell.WaitForTitle([](const std::string& t) { return t == kPlainTitle; }))
-        << shell.Title();
+    Control(false, /*write=*/false, 0);
+    const std::string heading = "VEK wird so gestartet:\n";
+    const std::string folder =
+        "\nim Ordner " + Path(Destination().parent_path()) + "\n\nJetzt starten?";
+
     shell.Click(IDC_EXEC_SOURCE);
-    EXPECT_TRUE(shell.WaitForTitle(IsFinishedTitle)) << shell.Title();
+    const Message declined = NextMessage(shell);
+    ASSERT_NE(declined.box, nullptr);
+    ASSERT_EQ(declined.text.rfind(heading, 0), 0u) << declined.text;
+    ASSERT_TRUE(declined.text.ends_with(folder)) << declined.text;
+    EXPECT_TRUE(declined.yes && declined.no);
+    EXPECT_EQ(declined.defaultButton, IDYES);
+    const std::string shown =
+        declined.text.substr(heading.size(), declined.text.size() - heading.size() - folder.size());
+    ASSERT_TRUE(ShellProcess::Answer(declined.box, IDNO));
     EXPECT_TRUE(NoPopup(shell));
+    EXPECT_EQ(ConverterStarts(), 0u) << "Nein starts nothing";
+    EXPECT_EQ(shell.Title(), kPlainTitle);
+
+    shell.Click(IDC_EXEC_SOURCE);
+    const Message confirmed = NextMessage(shell);
+    ASSERT_NE(confirmed.box, nullptr);
+    EXPECT_EQ(confirmed.text, declined.text);
+    ASSERT_TRUE(ShellProcess::Answer(confirmed.box, IDYES));
+    const auto records = WaitForStandIn();
+    ASSERT_EQ(records.size(), 1u);
+    EXPECT_EQ(records[0].commandLine, shown) << "the line shown is the line started";
+    EXPECT_EQ(records[0].directory, Path(Destination().parent_path()));
+
+    // Nothing written: reported as for any run.
+    const Message report = NextMessage(shell);
+    ASSERT_NE(report.box, nullptr);
+    EXPECT_EQ(report.text,
+              "VEK ist fertig, hat aber keine Zieldatei geschrieben:\n" + Path(Destination()));
+    ASSERT_TRUE(ShellProcess::Answer(report.box, IDOK));
     EXPECT_TRUE(shell.Close());
 }
 

@@ -77,11 +77,12 @@ inline void WriteProfile(const fs::path& path, const std::string& content) {
               static_cast<std::streamsize>(text.size() * sizeof(wchar_t)));
 }
 
-// What the shell reports when the program it should start does not exist.
+// What the shell reports when the converter it should start does not exist.
 inline std::string MissingProgramReport(const std::string& program) {
-    return "WinExec() returned error #2!\nThe specified .EXE file was not found.\n\n"
+    return "VEK konnte nicht gestartet werden: Die Programmdatei wurde nicht gefunden.\n\n"
+           "WinExec() returned error #2!\nThe specified .EXE file was not found.\n\n"
            "Programm: " +
-           program + "\nStrg+Klick auf die Schaltfläche wählt ein anderes.";
+           program + "\nStrg+Klick auf „Umwandeln“ wählt ein anderes VEK-Programm.";
 }
 
 inline void WriteFile(const fs::path& path, const std::string& content) {

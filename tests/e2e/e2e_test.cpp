@@ -51,7 +51,8 @@ TEST_F(ShellEndToEnd, MissingDestinationDirectoryIsCreatedAfterOkAndTheRunGoesOn
     ASSERT_NE(question, nullptr);
     EXPECT_EQ(ShellProcess::MessageText(question),
               "Das Ziel-Verzeichnis existiert nicht.\nDamit VEK keinen Fehler liefert, mu\xC3\x9F "
-              "es\nangelegt werden.\nSoll es jetzt angelegt werden?");
+              "es\nangelegt werden.\nSoll es jetzt angelegt werden?\n" +
+                  Path(root_ / "ascii"));
     ASSERT_TRUE(ShellProcess::Answer(question, IDOK));
 
     const auto records = WaitForStandIn();
@@ -87,7 +88,14 @@ TEST_F(ShellEndToEnd, CancelOrAMissingParentCreatesNothingAndStartsNothing) {
     ASSERT_TRUE(ShellProcess::Answer(question, IDOK));
     HWND failure = shell.WaitForPopup();
     ASSERT_NE(failure, nullptr);
-    EXPECT_EQ(ShellProcess::MessageText(failure), "Verzeichnis konnte nicht angelegt werden!");
+    // The folder and the system's reason follow; the reason's words are the system's own.
+    const std::string failed = ShellProcess::MessageText(failure);
+    EXPECT_EQ(failed.rfind("Verzeichnis konnte nicht angelegt werden!\n" +
+                               Path(root_ / "neu" / "tiefer") + "\nGrund: ",
+                           0),
+              0u)
+        << failed;
+    EXPECT_GT(failed.size(), failed.rfind("Grund: ") + 7) << "a reason is given";
     ASSERT_TRUE(ShellProcess::Answer(failure, IDOK));
     EXPECT_FALSE(fs::exists(root_ / "neu"));
     EXPECT_TRUE(StandInRecords().empty());
@@ -150,8 +158,10 @@ TEST_F(ShellEndToEnd, ClosingSavesEveryKeyAndReopeningRestoresEverySetting) {
     ASSERT_TRUE(first.Close(/*viaCloseBox=*/true));
 
     const Profile saved = ReadProfile(ProfilePath());
-    // Every setting, and the source given on the command line as the one used last.
-    EXPECT_EQ(saved.order.size(), 311u);
+    // 310 settings, the window's place and the source given on the command line as the one
+    // used last.
+    EXPECT_EQ(saved.order.size(), 313u);
+    EXPECT_TRUE(saved.values.count("Shell/FensterX") && saved.values.count("Shell/FensterY"));
     EXPECT_EQ(saved.sections.size(), 22u);
     EXPECT_EQ(saved.values.at("Zuletzt/Datei1"), Path(root_ / "My Docs" / "a.v"));
     EXPECT_EQ(saved.values.at("Shell/Format"), "18");

@@ -62,8 +62,10 @@ TEST_F(FileActionsEndToEnd, LogfileOpensAnExistingLogAndNamesAMissingOne) {
     shell.Click(IDC_VIEW_LOG);
     HWND message = shell.WaitForPopup();
     ASSERT_NE(message, nullptr);
-    EXPECT_EQ(ShellProcess::MessageText(message),
-              "Der Logfile\n" + Path(log) + "\nexistiert nicht");
+    EXPECT_EQ(
+        ShellProcess::MessageText(message),
+        "Der Logfile\n" + Path(log) +
+            "\nexistiert nicht\nVEK schreibt ihn, wenn das Kästchen vor „Logfile“ angekreuzt ist.");
     ASSERT_TRUE(ShellProcess::Answer(message, IDOK));
     shell.WaitIdle();
     EXPECT_EQ(StandInRecords().size(), 1u);

@@ -196,7 +196,7 @@ TEST_F(PathsEndToEnd, ACommandLineOverThePlatformsLimitIsExplained) {
 
 // Wine starts no program whose path is longer than MAX_PATH - 1 characters (a module
 // beyond that is tested in the dialog tests); this is the longest one it starts.
-TEST_F(PathsEndToEnd, AProgramInTheLongestFolderWineStartsFromShowsItsOwnNameOnItsMessages) {
+TEST_F(PathsEndToEnd, AProgramInTheLongestFolderWineStartsFromShowsTheProductOnItsMessages) {
     const std::wstring name = L"Konverter-Shell.exe";
     const size_t folderLength = MAX_PATH - 1 - 1 - name.size();
     const fs::path folder = root_ / std::wstring(folderLength - root_.wstring().size() - 1, L'p');
@@ -212,7 +212,7 @@ TEST_F(PathsEndToEnd, AProgramInTheLongestFolderWineStartsFromShowsItsOwnNameOnI
     ASSERT_NE(message, nullptr);
     wchar_t caption[64] = L"";
     GetWindowTextW(message, caption, 64);
-    EXPECT_EQ(std::wstring(caption), L"Konverter-Shell");
+    EXPECT_EQ(std::wstring(caption), L"VEK-Shell f\u00FCr Win32") << "the product, not the file";
     EXPECT_EQ(ShellProcess::MessageText(message), "Keine Quelldatei angegeben!");
     ASSERT_TRUE(ShellProcess::Answer(message, IDOK));
     EXPECT_TRUE(shell.Close());

@@ -48,6 +48,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     }
     Check(settings.CurrentProfile() != nullptr);
     for (const ProgramButton button : kProgramButtons)
-        Check(!ProgramCaption(ProgramOf(settings, button)).empty());
+        Check(!ProgramCaption(button, ProgramOf(settings, button)).empty());
     return 0;
 }

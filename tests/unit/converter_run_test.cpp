@@ -200,9 +200,14 @@ TEST(ConverterCommandLine, BatchFileConvertersGetOnlyWhatTheInterpreterCannotMis
 
 using test::RecordingHost;
 
-const char kQuestion[] = "Prompt ConfirmOkCancel: Das Ziel-Verzeichnis existiert nicht.\n"
-                         "Damit VEK keinen Fehler liefert, muß es\nangelegt werden.\n"
-                         "Soll es jetzt angelegt werden?";
+// The question names the folder on a line of its own.
+std::string QuestionFor(const std::string& directory) {
+    return "Prompt ConfirmOkCancel: Das Ziel-Verzeichnis existiert nicht.\n"
+           "Damit VEK keinen Fehler liefert, muß es\nangelegt werden.\n"
+           "Soll es jetzt angelegt werden?\n" +
+           directory;
+}
+const std::string kQuestion = QuestionFor("C:\\Ziel");
 const char kSourceChecked[] = "FileExists C:\\Quelle\\x.v";
 const char kConverterLookedUp[] = "FileExists C:\\Tools\\conv.exe";
 const char kLaunch[] = "StartFollowed C:\\Tools\\conv.exe -a -l -y -W -o C:\\Ziel\\x.txt "
@@ -211,8 +216,10 @@ const char kSameFile[] = "Prompt Warning: Quelldatei und Zieldatei sind dieselbe
                          "VEK w\xC3\xBCrde die Quelldatei \xC3\xBC"
                          "berschreiben.";
 const char kStartFailed[] =
-    "Prompt Warning: WinExec() returned error #2!\nThe specified .EXE file was not found."
-    "\n\nProgramm: C:\\Tools\\conv.exe\nStrg+Klick auf die Schaltfläche wählt ein anderes.";
+    "Prompt Warning: VEK konnte nicht gestartet werden: Die Programmdatei wurde nicht gefunden."
+    "\n\nWinExec() returned error #2!\nThe specified .EXE file was not found."
+    "\n\nProgramm: C:\\Tools\\conv.exe\n"
+    "Strg+Klick auf „Umwandeln“ wählt ein anderes VEK-Programm.";
 
 struct RunScenario {
     const char* Name;
@@ -241,7 +248,7 @@ TEST(RunConverter, FollowsTheDecisionSteps) {
              h.ChooserConfirms = true;
              h.ChooserPick = "C:\\VEK\\vek.exe";
          },
-         {"ReadControls", "ChooseProgram VEK-Binary wählen... start=",
+         {"ReadControls", "ChooseProgram VEK-Binary wählen... start=C:\\Programme\\",
           "WriteControls app=C:\\VEK\\vek.exe", "UpdateProgramCaptions"},
          "C:\\VEK\\vek.exe"},
         {"no converter and no source: the missing source is reported",
@@ -256,7 +263,8 @@ TEST(RunConverter, FollowsTheDecisionSteps) {
          {"ReadControls", "Prompt Warning: Keine Zieldatei angegeben!"}},
         {"source missing",
          [](RecordingHost& h, ShellSettings&) { h.ExistingFiles.clear(); },
-         {"ReadControls", kSourceChecked, "Prompt Warning: Die Quelldatei existiert nicht!"}},
+         {"ReadControls", kSourceChecked,
+          "Prompt Warning: Die Quelldatei existiert nicht!\nC:\\Quelle\\x.v"}},
         {"destination is the source in another spelling: refused, nothing is started",
          [](RecordingHost& h, ShellSettings&) { h.ControlDestination = "c:/quelle/X.V"; },
          {"ReadControls", "WriteControls app=C:\\Tools\\conv.exe", kSourceChecked, kSameFile}},
@@ -283,14 +291,16 @@ TEST(RunConverter, FollowsTheDecisionSteps) {
              h.MakeFailure = SystemFailure{5}; // access denied
          },
          {"ReadControls", kSourceChecked, kConverterLookedUp, kQuestion, "MakeDirectory C:\\Ziel",
-          "Prompt Error: Verzeichnis konnte nicht angelegt werden!"}},
+          "Prompt Error: Verzeichnis konnte nicht angelegt werden!\nC:\\Ziel\n"
+          "Grund: Systemfehler 5"}},
         {"directory reported created but not there: removed again",
          [](RecordingHost& h, ShellSettings&) {
              h.ExistingDirectories.clear();
              h.MakeCreates = false;
          },
          {"ReadControls", kSourceChecked, kConverterLookedUp, kQuestion, "MakeDirectory C:\\Ziel",
-          "RemoveEmptyDirectory C:\\Ziel", "Prompt Error: Verzeichnis nicht vorhanden!?"}},
+          "RemoveEmptyDirectory C:\\Ziel",
+          "Prompt Error: Verzeichnis nicht vorhanden!?\nC:\\Ziel"}},
         {"directory created, then the converter starts in it",
          [](RecordingHost& h, ShellSettings&) { h.ExistingDirectories.clear(); },
          {"ReadControls", kSourceChecked, kConverterLookedUp, kQuestion, "MakeDirectory C:\\Ziel",
@@ -525,7 +535,7 @@ TEST(RunConverter, DestinationDirectoriesOnBothSidesOfTheLimit) {
         if (c.Refused)
             EXPECT_EQ(host.Calls, refused);
         else
-            EXPECT_EQ(host.Calls.at(3), kQuestion);
+            EXPECT_EQ(host.Calls.at(3), QuestionFor(c.Directory));
     }
 }
 

@@ -40,7 +40,6 @@ TEST(FormatElapsed, ChangesFormAtTheRoundedBoundaries) {
 struct Finish {
     const char* name;
     std::uint32_t exitCode;
-    bool testMode;
     std::optional<FileState> before, after;
     bool logExists;
     std::vector<PromptAnswer> answers;
@@ -63,7 +62,6 @@ TEST(FinishConverterRun, JudgesAndReportsEachOutcome) {
     const Finish cases[] = {
         {"made by the run",
          0,
-         false,
          std::nullopt,
          FileState{1001, 10},
          false,
@@ -72,7 +70,6 @@ TEST(FinishConverterRun, JudgesAndReportsEachOutcome) {
          {kFinished, "DrawAttention"}},
         {"written over: a later write",
          0,
-         false,
          FileState{1000, 10},
          FileState{1001, 10},
          false,
@@ -81,7 +78,6 @@ TEST(FinishConverterRun, JudgesAndReportsEachOutcome) {
          {kFinished, "DrawAttention"}},
         {"written over within the clock's step: another size",
          0,
-         false,
          FileState{1000, 10},
          FileState{1000, 12},
          false,
@@ -90,7 +86,6 @@ TEST(FinishConverterRun, JudgesAndReportsEachOutcome) {
          {kFinished, "DrawAttention"}},
         {"missing",
          0,
-         false,
          std::nullopt,
          std::nullopt,
          false,
@@ -99,7 +94,6 @@ TEST(FinishConverterRun, JudgesAndReportsEachOutcome) {
          {kFinished, "DrawAttention", noDestination}},
         {"left alone",
          0,
-         false,
          FileState{1000, 10},
          FileState{1000, 10},
          false,
@@ -108,34 +102,30 @@ TEST(FinishConverterRun, JudgesAndReportsEachOutcome) {
          {kFinished, "DrawAttention", noDestination}},
         {"dated in the future and left alone",
          0,
-         false,
          FileState{999999999, 10},
          FileState{999999999, 10},
          true,
          {},
          RunOutcome::NoDestination,
          {kFinished, "DrawAttention", noDestination}},
-        {"Testmodus writes no destination",
+        {"never written: reported, whatever Testmodus was",
          0,
-         true,
          std::nullopt,
          std::nullopt,
          false,
          {},
-         RunOutcome::Done,
-         {kFinished, "DrawAttention"}},
+         RunOutcome::NoDestination,
+         {kFinished, "DrawAttention", noDestination}},
         {"failed, no log",
          3,
-         false,
          std::nullopt,
          FileState{1001, 10},
          false,
          {},
          RunOutcome::Failed,
          {kPlain, std::string("FileExists ") + kLog, std::string("Prompt Warning: ") + kFailed}},
-        {"failed in Testmodus",
+        {"failed before writing anything",
          3,
-         true,
          std::nullopt,
          std::nullopt,
          false,
@@ -144,7 +134,6 @@ TEST(FinishConverterRun, JudgesAndReportsEachOutcome) {
          {kPlain, std::string("FileExists ") + kLog, std::string("Prompt Warning: ") + kFailed}},
         {"failed, log declined",
          3,
-         false,
          std::nullopt,
          std::nullopt,
          true,
@@ -153,7 +142,6 @@ TEST(FinishConverterRun, JudgesAndReportsEachOutcome) {
          {kPlain, std::string("FileExists ") + kLog, logQuestion}},
         {"failed, log shown in the VEK editor, in the log's folder",
          3,
-         false,
          std::nullopt,
          std::nullopt,
          true,
@@ -164,7 +152,6 @@ TEST(FinishConverterRun, JudgesAndReportsEachOutcome) {
           std::string("LaunchProgram C:\\Edit\\ed.exe ") + kLog + " [in C:\\Out]"}},
         {"negative exit code",
          0xFFFFFFFFu,
-         false,
          std::nullopt,
          FileState{1001, 10},
          false,
@@ -184,7 +171,7 @@ TEST(FinishConverterRun, JudgesAndReportsEachOutcome) {
         if (c.logExists)
             host.ExistingFiles = {kLog};
         ConverterRuns runs;
-        RunRecord record{"C:\\Texte\\handbuch.v", kDestination, kLog, c.testMode, c.before,
+        RunRecord record{"C:\\Texte\\handbuch.v", kDestination, kLog, c.before,
                          RunClock::now() + 1h}; // a clock ahead reads as 0,0 s
         const ConverterRuns::Id id = runs.Begin(record, nullptr);
 
@@ -204,12 +191,12 @@ TEST(FinishConverterRun, WithoutAVekEditorYesChoosesOneAndOpensTheLogInIt) {
         host.ChooserConfirms = chooses;
         host.ChooserPick = "C:\\Edit\\ed.exe";
         ConverterRuns runs;
-        const auto id = runs.Begin(
-            {"C:\\Texte\\handbuch.v", kDestination, kLog, false, std::nullopt, {}}, nullptr);
+        const auto id =
+            runs.Begin({"C:\\Texte\\handbuch.v", kDestination, kLog, std::nullopt, {}}, nullptr);
         FinishConverterRun(id, 1, s, runs, host, host);
         ASSERT_FALSE(host.Calls.empty());
         const auto chooser = std::find(host.Calls.begin(), host.Calls.end(),
-                                       "ChooseProgram Editor wählen... start=");
+                                       "ChooseProgram Editor wählen... start=C:\\Programme\\");
         EXPECT_NE(chooser, host.Calls.end());
         if (chooses) {
             EXPECT_EQ(s.SourceEdi, "C:\\Edit\\ed.exe");
@@ -217,7 +204,7 @@ TEST(FinishConverterRun, WithoutAVekEditorYesChoosesOneAndOpensTheLogInIt) {
                       "LaunchProgram C:\\Edit\\ed.exe " + std::string(kLog) + " [in C:\\Out]");
         } else {
             EXPECT_EQ(s.SourceEdi, "");
-            EXPECT_EQ(host.Calls.back(), "ChooseProgram Editor wählen... start=");
+            EXPECT_EQ(host.Calls.back(), "ChooseProgram Editor wählen... start=C:\\Programme\\");
         }
     }
 }
@@ -226,8 +213,7 @@ TEST(FinishConverterRun, AnEndThatIsNotFollowedChangesNothing) {
     ShellSettings s;
     RecordingHost host(s);
     ConverterRuns runs;
-    const auto id =
-        runs.Begin({"C:\\a.v", "C:\\a.txt", "C:\\a.ula", false, std::nullopt, {}}, nullptr);
+    const auto id = runs.Begin({"C:\\a.v", "C:\\a.txt", "C:\\a.ula", std::nullopt, {}}, nullptr);
     EXPECT_EQ(FinishConverterRun(id + 1, 0, s, runs, host, host), std::nullopt);
     EXPECT_TRUE(host.Calls.empty());
     EXPECT_TRUE(runs.IsRunning());
@@ -241,9 +227,9 @@ TEST(ConverterRuns, TitleFollowsTheRunsAndTheNextCommand) {
     EXPECT_FALSE(runs.CommandGiven());
 
     const auto start = RunClock::now();
-    const auto first = runs.Begin({"C:\\T\\eins.v", "", "", false, std::nullopt, start},
+    const auto first = runs.Begin({"C:\\T\\eins.v", "", "", std::nullopt, start},
                                   host.StartFollowed("a", "", nullptr, nullptr).Process);
-    const auto second = runs.Begin({"D:\\zwei.v", "", "", false, std::nullopt, start},
+    const auto second = runs.Begin({"D:\\zwei.v", "", "", std::nullopt, start},
                                    host.StartFollowed("b", "", nullptr, nullptr).Process);
     EXPECT_EQ(host.FollowedProcesses, 2);
     EXPECT_EQ(runs.Title(), "VEK-Shell für Win32 – VEK läuft: zwei.v");
@@ -262,7 +248,7 @@ TEST(ConverterRuns, TitleFollowsTheRunsAndTheNextCommand) {
     EXPECT_EQ(runs.Title(), "VEK-Shell für Win32");
 
     // A failed run is not announced as finished; its message tells.
-    const auto third = runs.Begin({"C:\\drei.v", "", "", false, std::nullopt, start}, nullptr);
+    const auto third = runs.Begin({"C:\\drei.v", "", "", std::nullopt, start}, nullptr);
     runs.End(third, 2, start + 1s);
     EXPECT_EQ(runs.Title(), "VEK-Shell für Win32");
 }
@@ -271,10 +257,8 @@ TEST(ConverterRuns, ClosingStopsFollowingEveryRun) {
     ShellSettings s;
     RecordingHost host(s);
     ConverterRuns runs;
-    runs.Begin({"C:\\a.v", "", "", false, std::nullopt, {}},
-               host.StartFollowed("a", "", nullptr, nullptr).Process);
-    runs.Begin({"C:\\b.v", "", "", false, std::nullopt, {}},
-               host.StartFollowed("b", "", nullptr, nullptr).Process);
+    runs.Begin({"C:\\a.v", "", "", std::nullopt, {}}, host.StartFollowed("a", "", nullptr, nullptr).Process);
+    runs.Begin({"C:\\b.v", "", "", std::nullopt, {}}, host.StartFollowed("b", "", nullptr, nullptr).Process);
     runs.Abandon();
     EXPECT_EQ(host.FollowedProcesses, 0);
     EXPECT_FALSE(runs.IsRunning());

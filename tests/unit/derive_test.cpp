@@ -152,7 +152,7 @@ using Texts = std::array<std::string, std::size(kProgramButtons)>;
 template <typename Text> Texts ForEachButton(const ShellSettings& s, Text text) {
     Texts texts;
     for (size_t i = 0; i < texts.size(); ++i)
-        texts[i] = text(ProgramOf(s, kProgramButtons[i]));
+        texts[i] = text(kProgramButtons[i], ProgramOf(s, kProgramButtons[i]));
     return texts;
 }
 
@@ -172,8 +172,9 @@ ShellSettings WithPrograms() {
     return s;
 }
 
-TEST(ProgramCaptions, BaseNameOnceSetPlaceholderWhileUnset) {
+TEST(ProgramCaptions, ConvertAlwaysOthersBaseNameOnceSetPlaceholderWhileUnset) {
     const std::string w = "wählen…";
+    const std::string u = "&Umwandeln";
     const struct {
         const char* Name;
         std::function<void(ShellSettings&)> Setup;
@@ -181,17 +182,17 @@ TEST(ProgramCaptions, BaseNameOnceSetPlaceholderWhileUnset) {
     } cases[] = {
         {"first start: nothing set, no format selected",
          [](ShellSettings&) {},
-         {w, w, w, w, w, w, w, w}},
+         {u, w, w, w, w, w, w, w}},
         {"before any format is selected only the source line has programs",
          [](ShellSettings& s) { s = WithPrograms(); },
-         {"conv", "notepad++", w, w, w, w, w, w}},
+         {u, "notepad++", w, w, w, w, w, w}},
         {"HTML selected: its profile's programs, an unset one keeps the placeholder",
          [](ShellSettings& s) {
              s = WithPrograms();
              s.Format = FormatId::Html;
              SelectFormatProfile(s);
          },
-         {"conv", "notepad++", "firefox", "vim", "viewer", w, "hh", "Äditor"}},
+         {u, "notepad++", "firefox", "vim", "viewer", w, "hh", "Äditor"}},
         {"switching to RTF shows RTF's programs, not HTML's",
          [](ShellSettings& s) {
              s = WithPrograms();
@@ -200,13 +201,17 @@ TEST(ProgramCaptions, BaseNameOnceSetPlaceholderWhileUnset) {
              s.Format = FormatId::Rtf;
              SelectFormatProfile(s);
          },
-         {"conv", "notepad++", "falsch", w, w, w, w, w}},
-        {"a cleared converter shows the placeholder again",
+         {u, "notepad++", "falsch", w, w, w, w, w}},
+        {"a cleared editor shows the placeholder again; the converter's caption stays",
          [](ShellSettings& s) {
              s = WithPrograms();
              s.ConverterApp.clear();
+             s.SourceEdi.clear();
          },
-         {w, "notepad++", w, w, w, w, w, w}},
+         {u, w, w, w, w, w, w, w}},
+        {"an \"&\" in a program's name is shown, not made a mnemonic",
+         [](ShellSettings& s) { s.SourceEdi = "C:\\Tools\\Tom&Jerry.exe"; },
+         {u, "Tom&&Jerry", w, w, w, w, w, w}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Name);
@@ -216,22 +221,29 @@ TEST(ProgramCaptions, BaseNameOnceSetPlaceholderWhileUnset) {
     }
 }
 
-TEST(ProgramTooltips, FullPathOrHowToChooseAndAlwaysCtrlClick) {
+TEST(ProgramTooltips, SetProgramsNamedUnsetOnesSayWhatTheFirstClickDoes) {
     ShellSettings s = WithPrograms();
     s.Format = FormatId::Html;
     SelectFormatProfile(s);
-    const Texts tips = ForEachButton(s, ProgramTooltip);
-    const std::string unset = "Noch kein Programm gewählt: ein Klick wählt es.\n"
-                              "Strg+Klick wählt jederzeit ein anderes.";
+    s.Source = "C:\\Texte\\Buch.v";
+    s.Destination = "C:\\Texte\\Buch.html";
+    s.ParamFile = "C:\\Texte\\Buch.prm";
+    s.FinalFile = "C:\\Texte\\Buch.chm";
+    Texts tips;
+    for (size_t i = 0; i < tips.size(); ++i)
+        tips[i] =
+            ProgramTooltip(kProgramButtons[i], KnownStateOfProgramButton(s, kProgramButtons[i]));
     const std::string ctrl = "\nStrg+Klick wählt ein anderes Programm.";
-    const Texts expected = {"C:\\Tools\\conv.exe" + ctrl,
-                            "C:\\Program Files\\Notepad++\\notepad++.exe" + ctrl,
-                            "C:\\Browser\\firefox.exe" + ctrl,
-                            "D:/Editoren/vim" + ctrl,
-                            "viewer.bat" + ctrl,
-                            unset,
-                            "C:\\Hilfe\\hh.exe" + ctrl,
-                            "C:\\Ed.itor\\Äditor.1.exe" + ctrl};
+    const std::string opens = "Öffnet die Datei dieser Zeile mit ";
+    const Texts expected = {
+        "Startet VEK: C:\\Tools\\conv.exe\nStrg+Klick wählt ein anderes VEK-Programm.",
+        opens + "C:\\Program Files\\Notepad++\\notepad++.exe" + ctrl,
+        opens + "C:\\Browser\\firefox.exe" + ctrl,
+        opens + "D:/Editoren/vim" + ctrl,
+        opens + "viewer.bat" + ctrl,
+        "Noch kein Programm gewählt: der erste Klick fragt danach.",
+        opens + "C:\\Hilfe\\hh.exe" + ctrl,
+        opens + "C:\\Ed.itor\\Äditor.1.exe" + ctrl};
     EXPECT_EQ(tips, expected);
 }
 

@@ -41,14 +41,50 @@ TEST(ExecError, TextsOfFailedStarts) {
     }
 }
 
-TEST(ExecError, WithTheProgramTheTextNamesItAndTheRemedy) {
-    EXPECT_EQ(StartFailureText(StartFailureFromSystemError(2), "C:\\Program Files\\VEK\\vek.exe"),
-              std::string("WinExec() returned error #2!\nThe specified .EXE file was not found."
-                          "\n\nProgramm: C:\\Program Files\\VEK\\vek.exe\n"
-                          "Strg+Klick auf die Schaltfläche wählt ein anderes."));
-    EXPECT_EQ(StartFailureText(StartFailureFromSystemError(5), "vek"),
-              std::string("WinExec() returned error #5!\n\nProgramm: vek\n"
-                          "Strg+Klick auf die Schaltfläche wählt ein anderes."));
+// Who did not start, and how to choose another: one German sentence first, the two lines
+// above unchanged, then the program and the button that replaces it.
+TEST(ExecError, StartFailuresSayWhatFailedThenWhichProgramAndWhatNext) {
+    const std::string notFound =
+        "WinExec() returned error #2!\nThe specified .EXE file was not found.";
+    const struct {
+        const char* name;
+        std::string text;
+        std::string expected;
+    } cases[] = {
+        {"the converter",
+         ConverterStartFailureText(StartFailureFromSystemError(2),
+                                   "C:\\Program Files\\VEK\\vek.exe"),
+         "VEK konnte nicht gestartet werden: Die Programmdatei wurde nicht gefunden.\n\n" +
+             notFound +
+             "\n\nProgramm: C:\\Program Files\\VEK\\vek.exe\n"
+             "Strg+Klick auf „Umwandeln“ wählt ein anderes VEK-Programm."},
+        {"an editor, by its button's caption and line",
+         ProgramStartFailureText(StartFailureFromSystemError(193), "C:\\Ed\\ed.exe", "ed", "Ziel"),
+         "Das Programm konnte nicht gestartet werden: Die Datei ist kein Windows-Programm.\n\n"
+         "WinExec() returned error #11!\nThe .EXE file is invalid (non-Win32 .EXE or error in "
+         ".EXE image).\n\nProgramm: C:\\Ed\\ed.exe\n"
+         "Strg+Klick auf „ed“ in der Zeile „Ziel“ wählt ein anderes Programm."},
+        {"an unknown code keeps its number",
+         ConverterStartFailureText(StartFailureFromSystemError(5), "vek"),
+         "VEK konnte nicht gestartet werden: Windows meldet Fehler 5.\n\n"
+         "WinExec() returned error #5!\n\nProgramm: vek\n"
+         "Strg+Klick auf „Umwandeln“ wählt ein anderes VEK-Programm."},
+        {"the folder of the program",
+         ProgramStartFailureText(StartFailureFromSystemError(3), "X:\\fehlt\\p.exe", "p", "Quelle"),
+         "Das Programm konnte nicht gestartet werden: Der Ordner der Programmdatei wurde nicht "
+         "gefunden.\n\nWinExec() returned error #3!\nThe specified .EXE path was not found."
+         "\n\nProgramm: X:\\fehlt\\p.exe\n"
+         "Strg+Klick auf „p“ in der Zeile „Quelle“ wählt ein anderes Programm."},
+        {"a file Windows could not open",
+         OpenFailureText(StartFailureFromSystemError(31), "C:\\Out\\a.xyz", "wählen…", "Ergebnis"),
+         "Windows konnte die Datei nicht öffnen: Windows meldet Fehler 31.\n\n"
+         "Datei: C:\\Out\\a.xyz\n"
+         "Strg+Klick auf „wählen…“ in der Zeile „Ergebnis“ wählt ein Programm dafür."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(c.text, c.expected);
+    }
 }
 
 // The system's error of a failed process creation, and the heading its failure shows.

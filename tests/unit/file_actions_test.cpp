@@ -36,6 +36,20 @@ std::string DirectoryOf(const std::string& file) {
     return file.substr(0, file.find_last_of('\\'));
 }
 
+// The label of a file line, by its field.
+std::string LineOf(int field) {
+    switch (field) {
+    case IDC_SOURCE:
+        return "Quelle";
+    case IDC_DESTINATION:
+        return "Ziel";
+    case IDC_PARAMFILE:
+        return "Parameter";
+    default:
+        return "Ergebnis";
+    }
+}
+
 // Fresh settings with the HTML profile selected, as after a derivation.
 ShellSettings Settings() {
     ShellSettings s;
@@ -69,8 +83,9 @@ TEST(FileActions, EachButtonChoosesComplainsOrLaunchesAsItsSituationAsks) {
                 row.kind == Kind::Viewer ? situation.viewers : situation.programButtons;
             switch (outcome) {
             case Outcome::Chooser:
+                // The first choice opens where programs are installed.
                 expected.push_back(std::string("ChooseProgram ") + row.chooserTitle +
-                                   " start=" + before);
+                                   " start=" + (before.empty() ? "C:\\Programme\\" : before));
                 expected.push_back("WriteControls");
                 expected.push_back("UpdateProgramCaptions");
                 break;
@@ -80,12 +95,9 @@ TEST(FileActions, EachButtonChoosesComplainsOrLaunchesAsItsSituationAsks) {
                 break;
             case Outcome::Missing:
                 expected.push_back(std::string("FileExists ") + path);
-                expected.push_back(row.kind == Kind::Viewer
-                                       ? std::string("Prompt Warning: ") + row.missingText + "\n" +
-                                             path + "\nexistiert nicht"
-                                       : std::string(row.kind == Kind::Edit ? "Prompt AskYesNo: "
-                                                                            : "Prompt Warning: ") +
-                                             row.missingText);
+                expected.push_back(
+                    std::string(row.kind == Kind::Edit ? "Prompt AskYesNo: " : "Prompt Warning: ") +
+                    test::MissingFileMessage(row, path));
                 break;
             case Outcome::Launch:
                 expected.push_back(std::string("FileExists ") + path);
@@ -159,11 +171,16 @@ TEST(FileActions, AFailedStartNamesTheProgramAndTheRemedy) {
 
         RunFileAction(row.action, s, host, host);
 
+        // The viewers' program is the VEK editor, which the source line's Edit button sets.
+        const std::string line = row.kind == Kind::Viewer ? "Quelle" : LineOf(row.field);
         ASSERT_FALSE(host.Calls.empty());
         EXPECT_EQ(host.Calls.back(),
-                  std::string("Prompt Warning: WinExec() returned error #3!\n"
+                  std::string("Prompt Warning: Das Programm konnte nicht gestartet werden: Der "
+                              "Ordner der Programmdatei wurde nicht gefunden.\n\n"
+                              "WinExec() returned error #3!\n"
                               "The specified .EXE path was not found.\n\nProgramm: ") +
-                      kProgram + "\nStrg+Klick auf die Schaltfläche wählt ein anderes.");
+                      kProgram + "\nStrg+Klick auf „prog“ in der Zeile „" + line +
+                      "“ wählt ein anderes Programm.");
     }
 }
 

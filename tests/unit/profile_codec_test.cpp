@@ -206,8 +206,11 @@ TEST(ProfileLoading, ReadsEveryKeyOnceInTheLoadOrder) {
     MemoryProfileStore store;
     ShellSettings settings;
     LoadSettings(settings, store);
+    // The main window's place, the window for the converter's output and the sources used
+    // last come after everything else: older files do not have them.
     std::vector<ProfileAccess> expected = Accesses(kShellKeysRead, kFormatKeysRead);
-    // The window for the converter's output and the sources used last, after everything else.
+    expected.push_back({"Shell", "FensterX", {}});
+    expected.push_back({"Shell", "FensterY", {}});
     expected.push_back({"Shell", "AusgabeImFenster", {}});
     expected.push_back({"Shell", "AusgabeFenster", {}});
     for (int i = 1; i <= 10; ++i)

@@ -180,7 +180,40 @@ class RecordingHost : public UserInteraction, public Platform {
     }
     int FollowedProcesses = 0; // handed out and not yet given back
 
+    // File types: the program Windows has for a suffix ("C:\\x.html" asks ".html"), and the
+    // suffixes the system itself counts as runnable. Queries, not recorded.
+    std::map<std::string, std::string> RegisteredPrograms;
+    std::vector<std::string> SystemRunnableSuffixes;
+    std::optional<std::string> RegisteredProgramFor(const std::string& file) override {
+        const auto found = RegisteredPrograms.find(SuffixOf(file));
+        if (found == RegisteredPrograms.end())
+            return std::nullopt;
+        return found->second;
+    }
+    bool IsRunnableType(const std::string& file) override {
+        for (const std::string& suffix : SystemRunnableSuffixes) {
+            if (suffix == SuffixOf(file))
+                return true;
+        }
+        return false;
+    }
+    std::optional<StartFailure> OpenWithRegisteredProgram(const std::string& file,
+                                                          const std::string& directory) override {
+        Calls.push_back("OpenWithRegisteredProgram " + file + InDirectory(directory));
+        return StartFails;
+    }
+    std::string ErrorText(std::uint32_t code) override {
+        return "Systemfehler " + std::to_string(code);
+    }
+    std::string Own = "C:\\Shell\\durud32.exe";
+    std::string OwnProgram() override { return Own; }
+    std::string ProgramsFolder() override { return "C:\\Programme\\"; }
+
   private:
+    static std::string SuffixOf(const std::string& file) {
+        const size_t dot = file.find_last_of(".\\");
+        return dot == std::string::npos || file[dot] != '.' ? std::string() : file.substr(dot);
+    }
     // What the platform makes of a full path "X:\\...": separators unified and repeated ones
     // gone, "." and ".." resolved, a trailing separator kept. Any other path stays.
     static std::string Resolved(const std::string& path) {

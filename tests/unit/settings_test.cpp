@@ -25,9 +25,10 @@ TEST(SettingsModel, AFreshModelAsksForAsciiWithEveryOptionOffAndDerivesNothing) 
     for (const std::string* name : {&settings.Destination, &settings.ParamFile, &settings.FinalFile,
                                     &settings.LogFile, &settings.HypFile, &settings.TreeFile})
         EXPECT_EQ(*name, "");
-    // No program is chosen yet: every program button asks for one.
+    // No program is chosen yet: every program button but the converter's asks for one.
     for (const ProgramButton button : kProgramButtons)
-        EXPECT_EQ(ProgramCaption(ProgramOf(settings, button)), "wählen…");
+        EXPECT_EQ(ProgramCaption(button, ProgramOf(settings, button)),
+                  button == ProgramButton::ExecSource ? "&Umwandeln" : "wählen…");
 }
 
 TEST(SettingsModel, SelectFormatProfileBindsTheSlotOfTheFormat) {

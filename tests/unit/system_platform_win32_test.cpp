@@ -9,6 +9,7 @@
 #include <fstream>
 #include <random>
 #include <string>
+#include <windows.h>
 
 namespace durud {
 namespace {
@@ -147,6 +148,48 @@ TEST_F(FileSystemTest, IdentityIsTheFilesNotTheNames) {
     EXPECT_EQ(platform_.IdentityOf("verweis.v"), source);
     EXPECT_NE(platform_.IdentityOf("leer.v"), source);
     EXPECT_FALSE(platform_.IdentityOf("sub/fehlt.v").has_value());
+}
+
+} // namespace
+} // namespace durud
+
+namespace durud {
+namespace {
+
+// A type registered in the machine's classes (Wine 8 does not merge a user's own classes into
+// HKEY_CLASSES_ROOT), removed again.
+class RegisteredType : public ::testing::Test {
+  protected:
+    static constexpr wchar_t kType[] = L"Software\\Classes\\.durudtyp";
+    static constexpr wchar_t kClass[] = L"Software\\Classes\\DurudTest.Typ";
+    void SetUp() override {
+        Set(kType, L"DurudTest.Typ");
+        Set(std::wstring(kClass) + L"\\shell\\open\\command",
+            L"\"C:\\windows\\notepad.exe\" \"%1\"");
+    }
+    void TearDown() override {
+        RegDeleteTreeW(HKEY_LOCAL_MACHINE, kType);
+        RegDeleteTreeW(HKEY_LOCAL_MACHINE, kClass);
+    }
+    static void Set(const std::wstring& key, const std::wstring& value) {
+        HKEY handle = nullptr;
+        RegCreateKeyExW(HKEY_LOCAL_MACHINE, key.c_str(), 0, nullptr, 0, KEY_SET_VALUE, nullptr,
+                        &handle, nullptr);
+        RegSetValueExW(handle, nullptr, 0, REG_SZ, reinterpret_cast<const BYTE*>(value.c_str()),
+                       static_cast<DWORD>((value.size() + 1) * sizeof(wchar_t)));
+        RegCloseKey(handle);
+    }
+    Win32Platform platform_;
+};
+
+TEST_F(RegisteredType, TheSystemNamesTheProgramOfARegisteredTypeAndNoneOfAnUnknownOne) {
+    const std::optional<std::string> registered =
+        platform_.RegisteredProgramFor("C:\\a\\b.durudtyp");
+    ASSERT_TRUE(registered.has_value());
+    EXPECT_NE(registered->find("notepad"), std::string::npos) << *registered;
+    EXPECT_EQ(platform_.RegisteredProgramFor("C:\\a\\b.durudunbekannt"), std::nullopt);
+    EXPECT_EQ(platform_.RegisteredProgramFor("C:\\a\\ohne"), std::nullopt);
+    EXPECT_FALSE(platform_.IsRunnableType("C:\\a\\b.durudtyp"));
 }
 
 } // namespace
