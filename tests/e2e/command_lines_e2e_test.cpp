@@ -95,6 +95,8 @@ TEST_F(CommandLinesEndToEnd, ARelativeDestinationMeansTheSourcesFolderAfterEvery
               (std::vector<std::string>{"-o", Path(root_ / "a.v"), Path(w / "a.v")}));
     EXPECT_EQ(records[1].directory, Path(root_));
     EXPECT_EQ(durud::test::ReadBytes(w / "a.v"), "!begin_document\n");
+    ASSERT_TRUE(
+        shell.WaitForTitle([](const std::string& t) { return t.find("fertig") != t.npos; }));
 
     // A folder below the source's, typed relative, exists: no false "not there".
     shell.SetText(IDC_DESTINATION, "sub\\a.txt");
