@@ -136,6 +136,11 @@ void RunConverter(ShellSettings& settings, ConverterRuns& runs, UserInteraction&
         ChooseProgramInstead(settings.ConverterApp, TextId::ChooseConverter, window);
         return;
     }
+    StartConverterRun(settings, runs, window, platform);
+}
+
+void StartConverterRun(ShellSettings& settings, ConverterRuns& runs, UserInteraction& window,
+                       Platform& platform) {
     // From here on every path is the full one the fields show.
     if (!settings.Source.empty() && !settings.Destination.empty() &&
         MakeFilePathsFull(settings, platform))

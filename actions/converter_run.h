@@ -38,6 +38,11 @@ std::string ConverterLineTip(const ConverterPlan& plan);
 void RunConverter(ShellSettings& settings, ConverterRuns& runs, UserInteraction& window,
                   Platform& platform);
 
+// The same with the settings as they are: no controls read, no converter chosen instead.
+// The watch starts its runs so.
+void StartConverterRun(ShellSettings& settings, ConverterRuns& runs, UserInteraction& window,
+                       Platform& platform);
+
 // Asks, then stops the run started last with every program it started.
 void StopConverterRun(ShellSettings& settings, ConverterRuns& runs, UserInteraction& window);
 

@@ -16,6 +16,7 @@ enum class PromptKind {
     AskYesNo,        // question icon, Yes (default) and No
     AskYesNoRefuse,  // question icon, Yes and No (default)
     WarningYesNo,    // exclamation icon, Yes (default) and No
+    Information,     // information icon, OK
 };
 
 enum class PromptAnswer { Ok, Cancel, Yes, No };

@@ -53,6 +53,7 @@ struct ShellSettings {
     int CurrentSlot = -1; // profile slot of CurrentProfile(); -1 before the first selection
     std::string ProfilePath;
     std::vector<std::string> RecentSources; // most recent first (core/recent_sources.h)
+    bool WatchSource = false;               // "Bei Änderung neu umwandeln"
 
     // The profile of the selected format, or nullptr before SelectFormatProfile ran.
     // Kept as a slot so that copies of the settings stay consistent.

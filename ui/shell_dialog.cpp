@@ -20,6 +20,7 @@
 #include "ui/info_dialog.h"
 #include "ui/shell_bindings.h"
 
+#include <algorithm>
 #include <iterator>
 
 namespace durud::ui {
@@ -38,6 +39,12 @@ constexpr UINT kRunEnded = WM_APP + 1;
 // otherwise compete with the converter's own start.
 constexpr UINT_PTR kTaskbarTimer = 1;
 constexpr UINT kTaskbarDelayMs = 100;
+
+// The watched source is looked at on this timer.
+constexpr UINT_PTR kWatchTimer = 2;
+
+// Posted once the window shows: the series several sources on the command line offer.
+constexpr UINT kOfferStartSeries = WM_APP + 2;
 
 bool IsFormatButton(int id) {
     for (int buttonId : kFormatButtonIds) {
@@ -61,6 +68,8 @@ UINT MessageStyle(PromptKind kind) {
         return MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON2;
     case PromptKind::WarningYesNo:
         return MB_YESNO | MB_ICONEXCLAMATION;
+    case PromptKind::Information:
+        return MB_OK | MB_ICONINFORMATION;
     }
     return MB_OK | MB_ICONEXCLAMATION;
 }
@@ -132,11 +141,16 @@ bool CShellDlg::OnInitDialog() {
     UpdateProgramCaptions();
     shortcuts_.Install(Handle(), LoadAcceleratorsW(GetModuleHandleW(nullptr),
                                                    MAKEINTRESOURCEW(IDR_MAIN_SHORTCUTS)));
+    if (settings_.WatchSource)
+        StartWatch();
+    if (!startSources_.empty() || tooManyStartSources_)
+        PostMessageW(Handle(), kOfferStartSeries, 0, 0);
     return true;
 }
 
 void CShellDlg::OnDestroy() {
     shortcuts_.Remove();
+    KillTimer(Handle(), kWatchTimer);
     // The converter runs on; only the shell stops following it.
     runs_.Abandon();
     if (loaded_)
@@ -173,14 +187,31 @@ void CShellDlg::LoadProfile() {
     if (files.LoadsReadOnlyDefaults)
         profileLoadError_ = 0; // no user's settings are lost by saving without them
     LoadSettings(settings_, profile_);
-    if (auto source = SourceFromArgument(ArgumentText(ProcessCommandLine()))) {
-        settings_.Source = FullSourcePath(*source, System());
+    const std::string storedSource = settings_.Source;
+    // "Senden an" hands a whole selection over as several paths.
+    std::vector<std::string> sources =
+        SourcesFromArgument(ArgumentText(ProcessCommandLine()), [this](const std::string& path) {
+            return System().FileExists(FullSourcePath(path, System()));
+        });
+    if (sources.size() > kMaxSeriesSources) {
+        tooManyStartSources_ = true;
+        sources.clear();
+    }
+    if (!sources.empty()) {
+        settings_.Source = FullSourcePath(sources.front(), System());
         RememberSource(settings_.RecentSources, settings_.Source);
     }
+    if (sources.size() > 1) {
+        for (const std::string& source : sources)
+            startSources_.push_back(FullSourcePath(source, System()));
+    }
+    settings_.WatchSource = WatchResumes(settings_.WatchSource, storedSource, settings_.Source,
+                                         System().FileExists(settings_.Source));
 }
 
 void CShellDlg::SaveProfile() {
     UpdateData(true);
+    settings_.WatchSource = watch_.IsOn();
     SaveSettings(settings_, profile_);
     if (!profile_.Changed())
         return;
@@ -235,6 +266,7 @@ bool CShellDlg::OnButtonClicked(int id) {
         {IDM_COPY_COMMAND, &CShellDlg::OnCopyCommandLine},
         {IDM_SAVE_BATCH, &CShellDlg::OnSaveBatchFile},
         {IDM_OPEN_FOLDER, &CShellDlg::OnOpenDestinationFolder},
+        {IDM_RUN_WATCH, &CShellDlg::OnToggleWatch},
     };
     for (const auto& command : kCommands) {
         if (command.id == id) {
@@ -268,6 +300,9 @@ bool CShellDlg::OnCommand(int id, int notifyCode) {
     case EN_KILLFOCUS:
         MakePathsFull();
         RefreshStaleNames();
+        // A source typed in its place ends the watch of the old one.
+        if (watch_.IsOn() && FullSourcePath(ItemText(IDC_SOURCE), System()) != watch_.Path())
+            StopWatch();
         return true;
     default:
         return false;
@@ -289,11 +324,24 @@ bool CShellDlg::OnMessage(UINT msg, WPARAM wParam, LPARAM lParam, INT_PTR& resul
         UpdateMenu(reinterpret_cast<HMENU>(wParam));
         return false;
     case kRunEnded:
-        FinishConverterRun(static_cast<ConverterRuns::Id>(wParam),
-                           static_cast<std::uint32_t>(lParam), settings_, runs_, *this, System());
+        if (!FinishSeriesRun(static_cast<ConverterRuns::Id>(wParam),
+                             static_cast<std::uint32_t>(lParam), settings_, series_, runs_, *this,
+                             System()))
+            FinishConverterRun(static_cast<ConverterRuns::Id>(wParam),
+                               static_cast<std::uint32_t>(lParam), settings_, runs_, *this,
+                               System());
+        result = 0;
+        return true;
+    case kOfferStartSeries:
+        OfferStartSeries();
         result = 0;
         return true;
     case WM_TIMER:
+        if (wParam == kWatchTimer) {
+            OnWatchCheck();
+            result = 0;
+            return true;
+        }
         if (wParam != kTaskbarTimer)
             return false;
         KillTimer(Handle(), kTaskbarTimer);
@@ -421,6 +469,7 @@ void CShellDlg::UpdateConverterTooltip() {
 void CShellDlg::UpdateMenu(HMENU menu) {
     HMENU bar = GetMenu(Handle());
     EnableMenuItem(bar, IDM_RUN_STOP, runs_.IsRunning() ? MF_ENABLED : MF_GRAYED);
+    CheckMenuItem(bar, IDM_RUN_WATCH, watch_.IsOn() ? MF_CHECKED : MF_UNCHECKED);
     // The "Zuletzt verwendet" list is made anew each time it opens.
     if (menu != GetSubMenu(GetSubMenu(bar, 0), 1))
         return;
@@ -453,6 +502,27 @@ bool CShellDlg::ChooseFile(std::string& path, const std::string& title, const st
     case ChooseResult::Unavailable:
         ShowMessage(OpenDialogUnavailableText(), MB_OK | MB_ICONSTOP);
         return false;
+    case ChooseResult::TooMany:
+    case ChooseResult::Cancelled:
+        break;
+    }
+    return false;
+}
+
+bool CShellDlg::ChooseFiles(std::vector<std::string>& paths, const std::string& title,
+                            const std::wstring& filter, const std::string& defaultExtension) {
+    switch (ShowOpenDialogForFiles(Handle(), paths, title, filter, defaultExtension)) {
+    case ChooseResult::Chosen:
+        return true;
+    case ChooseResult::TooMany:
+        ShowMessage(Text(TextId::TooManySources), MB_OK | MB_ICONEXCLAMATION);
+        return false;
+    case ChooseResult::Failed:
+        ShowMessage(Text(TextId::ChooserFailed), MB_OK | MB_ICONSTOP);
+        return false;
+    case ChooseResult::Unavailable:
+        ShowMessage(OpenDialogUnavailableText(), MB_OK | MB_ICONSTOP);
+        return false;
     case ChooseResult::Cancelled:
         break;
     }
@@ -460,8 +530,51 @@ bool CShellDlg::ChooseFile(std::string& path, const std::string& title, const st
 }
 
 void CShellDlg::OnBrowseSource() {
-    BrowseFor(settings_.Source, TextId::ChooseSourceFile, TextId::FilterVekSources, "v*",
-              ChooseWhat::ExistingFile, &CShellDlg::UpdateNamesFromSource);
+    // What the user set elsewhere stays, as with the other browse button.
+    UpdateData(true);
+    std::vector<std::string> paths{settings_.Source};
+    if (!ChooseFiles(paths, Text(TextId::ChooseSourceFile), FilterList(TextId::FilterVekSources),
+                     "v*") ||
+        paths.empty())
+        return;
+    if (paths.size() > kMaxSeriesSources) {
+        ShowMessage(Text(TextId::TooManySources), MB_OK | MB_ICONEXCLAMATION);
+        return;
+    }
+    std::vector<SeriesItem> items;
+    for (const std::string& path : paths)
+        items.push_back({path, false});
+    AcceptSources(items);
+}
+
+void CShellDlg::AcceptSources(const std::vector<SeriesItem>& items) {
+    const auto first = std::find_if(items.begin(), items.end(),
+                                    [](const SeriesItem& item) { return !item.IsFolder; });
+    if (first == items.end())
+        return;
+    AcceptPath(settings_.Source, first->Path, &CShellDlg::UpdateNamesFromSource);
+    if (items.size() > 1)
+        OfferSeries(items, FormatName(), settings_, series_, runs_, *this, System());
+}
+
+void CShellDlg::OfferStartSeries() {
+    if (tooManyStartSources_) {
+        tooManyStartSources_ = false;
+        ShowMessage(Text(TextId::TooManySources), MB_OK | MB_ICONEXCLAMATION);
+        return;
+    }
+    std::vector<SeriesItem> items;
+    for (const std::string& path : startSources_)
+        items.push_back({path, false});
+    startSources_.clear();
+    UpdateData(true);
+    OfferSeries(items, FormatName(), settings_, series_, runs_, *this, System());
+}
+
+std::string CShellDlg::FormatName() {
+    if (!IsKnownFormat(settings_.Format))
+        return {};
+    return ItemText(kFormatButtonIds[static_cast<size_t>(settings_.Format)]);
 }
 
 void CShellDlg::OnBrowseDestination() {
@@ -485,8 +598,11 @@ void CShellDlg::BrowseFor(std::string& field, TextId title, TextId filter,
 void CShellDlg::AcceptPath(std::string& field, const std::string& path,
                            void (CShellDlg::*derive)()) {
     field = path;
-    if (&field == &settings_.Source)
+    if (&field == &settings_.Source) {
         RememberSource(settings_.RecentSources, path);
+        if (watch_.IsOn() && path != watch_.Path())
+            StopWatch();
+    }
     UpdateData(false); // the derivation reads the new path back from its field
     (this->*derive)();
     UpdateProgramCaptions();
@@ -511,6 +627,13 @@ void CShellDlg::OnDropFiles(HDROP handle) {
     case DropDecision::Kind::SetDestination:
         AcceptPath(settings_.Destination, decision.Path, &CShellDlg::UpdateNamesFromDestination);
         break;
+    case DropDecision::Kind::OfferSeries: {
+        std::vector<SeriesItem> items;
+        for (const DroppedItem& item : decision.Series)
+            items.push_back({item.Path, item.IsFolder});
+        AcceptSources(items);
+        break;
+    }
     case DropDecision::Kind::Refuse:
         ShowMessage(Text(decision.Message), MB_OK | MB_ICONEXCLAMATION);
         break;
@@ -593,6 +716,54 @@ bool CShellDlg::ChooseProgram(std::string& path, const std::string& title) {
 
 void CShellDlg::OnStopRun() {
     StopConverterRun(settings_, runs_, *this);
+}
+
+void CShellDlg::OnToggleWatch() {
+    if (watch_.IsOn()) {
+        StopWatch();
+        return;
+    }
+    MakePathsFull();
+    RefreshStaleNames();
+    UpdateData(true);
+    StartWatch();
+}
+
+void CShellDlg::StartWatch() {
+    if (settings_.Source.empty())
+        return;
+    const std::string source = FullSourcePath(settings_.Source, System());
+    watch_.Start(source, System().StateOf(source));
+    runs_.Watching(RunName(settings_.Source));
+    SetTimer(Handle(), kWatchTimer, static_cast<UINT>(SourceWatch::kCheckInterval.count()),
+             nullptr);
+    CheckMenuItem(GetMenu(Handle()), IDM_RUN_WATCH, MF_CHECKED);
+    ShowRunState(runs_.Title(), runs_.IsRunning());
+}
+
+void CShellDlg::StopWatch() {
+    watch_.Stop();
+    runs_.Watching({});
+    KillTimer(Handle(), kWatchTimer);
+    CheckMenuItem(GetMenu(Handle()), IDM_RUN_WATCH, MF_UNCHECKED);
+    ShowRunState(runs_.Title(), runs_.IsRunning());
+}
+
+void CShellDlg::OnWatchCheck() {
+    // While a message box is open (it disables the window) or a series goes, the run waits.
+    if (!IsWindowEnabled(Handle()) || series_.IsActive())
+        return;
+    if (!watch_.Check(System().StateOf(watch_.Path()), SourceWatch::Clock::now(),
+                      runs_.IsRunning()))
+        return;
+    UpdateData(true);
+    if (FullSourcePath(settings_.Source, System()) != watch_.Path()) {
+        StopWatch(); // another source was typed meanwhile
+        return;
+    }
+    if (settings_.ConverterApp.empty())
+        return;
+    StartConverterRun(settings_, runs_, *this, System());
 }
 
 bool CShellDlg::PlanOrExplain(ConverterPlan& plan) {

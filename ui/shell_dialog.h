@@ -3,9 +3,11 @@
 
 #include "actions/converter_run.h"
 #include "actions/converter_runs.h"
+#include "actions/converter_series.h"
 #include "actions/file_actions.h"
 #include "actions/name_origin.h"
 #include "actions/platform.h"
+#include "actions/source_watch.h"
 #include "actions/user_interaction.h"
 #include "core/shell_settings.h"
 #include "core/texts.h"
@@ -48,6 +50,10 @@ class CShellDlg : public Dialog, private UserInteraction {
     // The open dialog for a file or program; true with the chosen path in `path`.
     virtual bool ChooseFile(std::string& path, const std::string& title, const std::wstring& filter,
                             const std::string& defaultExtension, ChooseWhat what);
+    // The open dialog for one or more existing files; true with the chosen paths in
+    // `paths`, which holds the current value when it opens.
+    virtual bool ChooseFiles(std::vector<std::string>& paths, const std::string& title,
+                             const std::wstring& filter, const std::string& defaultExtension);
     bool IsCtrlHeld() override;
     virtual Platform& System() { return SystemPlatform(); }
     // Which file to load and which to save, after looking at both candidates.
@@ -96,6 +102,17 @@ class CShellDlg : public Dialog, private UserInteraction {
     void OnSaveBatchFile();
     void OnOpenDestinationFolder();
     void OnRecentSource(size_t index);
+    void OnToggleWatch();
+    // The first file becomes the source; several are offered as a series.
+    void AcceptSources(const std::vector<SeriesItem>& items);
+    // The series a start with several paths on the command line offers, once shown.
+    void OfferStartSeries();
+    // The watch's look at the source; a run when one is due.
+    void OnWatchCheck();
+    void StartWatch();
+    void StopWatch();
+    // The format as its button shows it ("HTML").
+    std::string FormatName();
     // What Exec would start now; false, after saying why, when it would not start.
     bool PlanOrExplain(ConverterPlan& plan);
     void UpdateConverterTooltip();
@@ -127,6 +144,10 @@ class CShellDlg : public Dialog, private UserInteraction {
     HWND hovered_ = nullptr; // the control the mouse was last over // the source the shown names
                              // were derived from
     ConverterRuns runs_;
+    ConverterSeries series_;
+    SourceWatch watch_;
+    std::vector<std::string> startSources_; // several sources on the command line
+    bool tooManyStartSources_ = false;
     TaskbarProgress taskbar_;
     HICON icon_ = nullptr;
     bool loaded_ = false;     // nothing is saved over the profile file unless it was loaded

@@ -58,8 +58,9 @@ class RecordingHost : public UserInteraction, public Platform {
     }
     void UpdateProgramCaptions() override { Calls.push_back("UpdateProgramCaptions"); }
     PromptAnswer Ask(const std::string& text, PromptKind kind) override {
-        static const char* const kinds[] = {"Warning",  "Error",          "ConfirmOkCancel",
-                                            "AskYesNo", "AskYesNoRefuse", "WarningYesNo"};
+        static const char* const kinds[] = {"Warning",    "Error",          "ConfirmOkCancel",
+                                            "AskYesNo",   "AskYesNoRefuse", "WarningYesNo",
+                                            "Information"};
         Calls.push_back(std::string("Prompt ") + kinds[static_cast<int>(kind)] + ": " + text);
         if (Answers.empty())
             return PromptAnswer::Ok;
