@@ -159,15 +159,23 @@ void ShellProcess::Click(int id) const {
 }
 
 bool ShellProcess::DropFile(const std::wstring& path, POINT point) const {
+    return DropFiles({path}, point);
+}
+
+bool ShellProcess::DropFiles(const std::vector<std::wstring>& paths, POINT point) const {
     // A DROPFILES block, written into the program's own memory and announced by
-    // WM_DROPFILES. The program releases the block with DragFinish.
-    std::vector<unsigned char> block(sizeof(DROPFILES) + (path.size() + 2) * sizeof(wchar_t));
+    // WM_DROPFILES: the paths, each ended by a NUL, and one more NUL. The program releases
+    // the block with DragFinish.
+    std::wstring list;
+    for (const std::wstring& path : paths)
+        list += path + L'\0';
+    std::vector<unsigned char> block(sizeof(DROPFILES) + (list.size() + 1) * sizeof(wchar_t));
     auto* header = reinterpret_cast<DROPFILES*>(block.data());
     header->pFiles = sizeof(DROPFILES);
     header->pt = point;
     header->fNC = FALSE;
     header->fWide = TRUE;
-    std::copy(path.begin(), path.end(), reinterpret_cast<wchar_t*>(header + 1));
+    std::copy(list.begin(), list.end(), reinterpret_cast<wchar_t*>(header + 1));
     HANDLE process = OpenProcess(PROCESS_VM_OPERATION | PROCESS_VM_WRITE, FALSE, ProcessId());
     if (!process)
         return false;
