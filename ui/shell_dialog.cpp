@@ -43,7 +43,8 @@ constexpr UINT kTaskbarDelayMs = 100;
 // The watched source is looked at on this timer.
 constexpr UINT_PTR kWatchTimer = 2;
 
-// Posted once the window shows: the series several sources on the command line offer.
+// Posted once the window is shown, so that the question has a visible owner: the series
+// several sources on the command line offer.
 constexpr UINT kOfferStartSeries = WM_APP + 2;
 
 bool IsFormatButton(int id) {
@@ -143,8 +144,6 @@ bool CShellDlg::OnInitDialog() {
                                                    MAKEINTRESOURCEW(IDR_MAIN_SHORTCUTS)));
     if (settings_.WatchSource)
         StartWatch();
-    if (!startSources_.empty() || tooManyStartSources_)
-        PostMessageW(Handle(), kOfferStartSeries, 0, 0);
     return true;
 }
 
@@ -332,6 +331,10 @@ bool CShellDlg::OnMessage(UINT msg, WPARAM wParam, LPARAM lParam, INT_PTR& resul
                                System());
         result = 0;
         return true;
+    case WM_SHOWWINDOW:
+        if (wParam && (!startSources_.empty() || tooManyStartSources_))
+            PostMessageW(Handle(), kOfferStartSeries, 0, 0);
+        return false;
     case kOfferStartSeries:
         OfferStartSeries();
         result = 0;

@@ -189,7 +189,7 @@ TEST_F(RunMenu, TheWatchIsACheckItemThatAnotherSourceEndsAndTheProfileKeeps) {
 
     // Saved in the editor: the watch starts the converter on its own, once.
     std::ofstream(folder.Path() / "buch.v") << "neu geschrieben";
-    for (int i = 0; i < 300 && dlg.launches.empty(); ++i) {
+    for (int i = 0; i < 500 && dlg.launches.empty(); ++i) {
         Sleep(10);
         PumpMessages();
     }

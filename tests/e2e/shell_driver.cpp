@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cwchar>
 #include <fstream>
 #include <sstream>
 #include <thread>
@@ -58,8 +59,16 @@ bool ShellProcess::StartCommandLine(const std::wstring& commandLine,
     WaitForInputIdle(process_.hProcess, 10000);
     const bool shown = WaitUntil(
         [&] {
+            // The main window has no owner (a message box at start has the same caption),
+            // and its title may already tell a state ("… – beobachtet: a.v").
             window_ = test::FindVisibleWindowOf(process_.dwProcessId, [](HWND window) {
-                return test::IsDialogTitled(window, kMainTitle);
+                if (GetWindow(window, GW_OWNER))
+                    return false;
+                wchar_t title[256] = L"";
+                GetWindowTextW(window, title, 256);
+                const std::wstring text = title;
+                return test::IsDialogTitled(window, text) &&
+                       text.compare(0, std::wcslen(kMainTitle), kMainTitle) == 0;
             });
             return window_ != nullptr;
         },
@@ -192,6 +201,25 @@ HWND ShellProcess::WaitForPopup(int timeoutMs) const {
     WaitUntil(
         [&] {
             HWND candidate = GetLastActivePopup(window_);
+            // A popup that opened before the window was brought to the front is not its
+            // last active one: look for any visible window it owns.
+            if (candidate == window_) {
+                struct Search {
+                    HWND owner;
+                    HWND found;
+                } search{window_, nullptr};
+                EnumWindows(
+                    [](HWND window, LPARAM data) -> BOOL {
+                        auto* search = reinterpret_cast<Search*>(data);
+                        if (GetWindow(window, GW_OWNER) != search->owner ||
+                            !IsWindowVisible(window))
+                            return TRUE;
+                        search->found = window;
+                        return FALSE;
+                    },
+                    reinterpret_cast<LPARAM>(&search));
+                candidate = search.found ? search.found : window_;
+            }
             popup = candidate != window_ && IsWindowVisible(candidate) ? candidate : nullptr;
             return popup != nullptr;
         },
