@@ -142,6 +142,11 @@ void RunConverter(ShellSettings& settings, ConverterRuns& runs, UserInteraction&
                              window, platform);
         return;
     }
+    StartConverterRun(settings, runs, window, platform);
+}
+
+void StartConverterRun(ShellSettings& settings, ConverterRuns& runs, UserInteraction& window,
+                       Platform& platform) {
     // From here on every path is the full one the fields show.
     if (!settings.Source.empty() && !settings.Destination.empty() &&
         MakeFilePathsFull(settings, platform))
@@ -213,7 +218,7 @@ void RunConverter(ShellSettings& settings, ConverterRuns& runs, UserInteraction&
     runs.Begin(std::move(record), std::move(start.Process));
     window.ShowRunState(runs.Title(), runs.IsRunning());
     if (settings.OutputInWindow)
-        window.BeginRunOutput(id, RunName(settings.Source));
+        window.BeginRunOutput(id, RunName(settings.Source), false);
 }
 
 void StopConverterRun(ShellSettings& /*settings*/, ConverterRuns& runs, UserInteraction& window) {

@@ -40,6 +40,11 @@ std::string TestModeQuestion(const std::string& commandLine, const std::string& 
 void RunConverter(ShellSettings& settings, ConverterRuns& runs, UserInteraction& window,
                   Platform& platform);
 
+// The same with the settings as they are: no controls read, no converter chosen instead.
+// The watch starts its runs so.
+void StartConverterRun(ShellSettings& settings, ConverterRuns& runs, UserInteraction& window,
+                       Platform& platform);
+
 // Asks, then stops the run started last with every program it started.
 void StopConverterRun(ShellSettings& settings, ConverterRuns& runs, UserInteraction& window);
 

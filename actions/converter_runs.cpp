@@ -129,8 +129,16 @@ void ConverterRuns::Abandon() {
 }
 
 std::string ConverterRuns::Title() const {
-    if (!running_.empty())
+    if (!running_.empty()) {
+        const RunRecord& latest = running_.back().record;
+        if (latest.SeriesTotal > 0)
+            return FormatText(TextId::SeriesRunningTitle,
+                              {LatestRunningName(), std::to_string(latest.SeriesPosition),
+                               std::to_string(latest.SeriesTotal)});
         return FormatText(TextId::RunningTitle, {LatestRunningName()});
+    }
+    if (!watched_.empty())
+        return FormatText(TextId::WatchedTitle, {watched_});
     if (finished_)
         return FormatText(finished_->stopped ? TextId::StoppedTitle : TextId::FinishedTitle,
                           {finished_->name, FormatElapsed(finished_->elapsed)});

@@ -25,6 +25,8 @@ struct RunRecord {
     RunClock::time_point Started;               // how long did it take?
     bool Stopped = false;                       // the user stopped it
     bool OutputCaptured = false;                // its output went to the shell's window
+    size_t SeriesPosition = 0;                  // its place in a series (1 for the first)
+    size_t SeriesTotal = 0;                     // 0: not part of a series
 };
 
 enum class RunOutcome {
@@ -81,6 +83,10 @@ class ConverterRuns {
     // changes the title.
     bool CommandGiven();
 
+    // The source being watched, by its name; empty when none is. Between runs the title
+    // says so.
+    void Watching(std::string name) { watched_ = std::move(name); }
+
     std::string Title() const;
 
   private:
@@ -96,6 +102,7 @@ class ConverterRuns {
     };
     std::vector<Running> running_;
     std::optional<Finished> finished_;
+    std::string watched_;
     Id nextId_ = 1;
 };
 

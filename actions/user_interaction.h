@@ -16,6 +16,7 @@ enum class PromptKind {
     AskYesNo,        // question icon, Yes (default) and No
     AskYesNoRefuse,  // question icon, Yes and No (default)
     WarningYesNo,    // exclamation icon, Yes (default) and No
+    Information,     // information icon, OK
 };
 
 enum class PromptAnswer { Ok, Cancel, Yes, No };
@@ -40,8 +41,9 @@ class UserInteraction {
     virtual std::function<void(std::uint32_t exitCode)> RunEndReporter(int runId) = 0;
     // Where run `runId`'s captured output goes, read by read, on another thread.
     virtual std::function<void(std::string bytes)> RunOutputReporter(int runId) = 0;
-    // Run `runId` (named `runName`) started with its output captured: the window shows it.
-    virtual void BeginRunOutput(int runId, const std::string& runName) = 0;
+    // Run `runId` (named `runName`) started with its output captured: the window shows it,
+    // after the previous run's output when the run continues a series.
+    virtual void BeginRunOutput(int runId, const std::string& runName, bool continuesSeries) = 0;
     // Whether the output window is open, and opening it again.
     virtual bool IsRunOutputShown() = 0;
     virtual void ShowRunOutput() = 0;

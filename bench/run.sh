@@ -3,8 +3,8 @@
 # measured in the same run under Wine: start until shown and until ready for input, close
 # until the window is hidden and until the process has ended (unchanged and after a changed
 # setting, with a configured user's profile and with a 1 MB one), peak memory, the size of
-# the executable, an Exec click until the converter runs and the shell's CPU time while a
-# converter runs. The programs alternate round by round and every figure is the median of
+# the executable, an Exec click until the converter runs, the shell's CPU time while a
+# converter runs and while it watches an unchanged source for 60 s. The programs alternate round by round and every figure is the median of
 # the per-round ratios, so a changing machine load hits all alike.
 #   bench/run.sh [rounds]      (not a test: CI does not run it)
 set -euo pipefail
@@ -13,6 +13,7 @@ cd "$(dirname "$0")/.."
 rounds=${1:-20}
 exec_clicks=15
 idle_seconds=3
+watch_seconds=60
 
 scripts/install-deps.sh
 cmake --preset win64 >/dev/null
@@ -156,6 +157,9 @@ utf16 <"$work/configured.utf8" >"$work/configured.ini"
 huge_rounds=3
 configure "$(windows_path "$work/exec/converter_clock.exe")" FALSE <"$work/keys.ini" |
     utf16 >"$work/exec.ini"
+# The same, watching its source for changes ("Bei Änderung neu umwandeln").
+configure "$(windows_path "$work/exec/converter_clock.exe")" FALSE <"$work/keys.ini" |
+    awk '{ print } /^\[Shell\]/ { print "Beobachten=TRUE\r" }' | utf16 >"$work/watch.ini"
 
 # --- Rounds -----------------------------------------------------------------------------
 programs=(durud32 bare_dialog bare_main_template)
@@ -198,6 +202,8 @@ printf '[Shell]\r\nSource=%s\r\nAusgabeImFenster=TRUE\r\n[VEK]\r\nApp=%s\r\n' \
     "$source_file" "$(windows_path "$work/flood/converter_flood.exe")" | utf16 >"$work/flood.ini"
 probe "$work/flood.txt" flood "$(windows_path "$work/flood/durud32.exe")" \
     "$(windows_path "$work/flood.ini")"
+probe "$work/watch.txt" watch "$(windows_path "$work/exec/durud32.exe")" \
+    "$(windows_path "$work/watch.ini")" "$watch_seconds"
 load_after=$(load)
 
 # --- Figures ----------------------------------------------------------------------------
@@ -276,6 +282,8 @@ echo "durud32's CPU time while the converter runs: $idle"
 awk '$1 == "flood_cpu_ms" { cpu = $2 } $1 == "flood_longest_wait_ms" { wait = $2 }
     END { print "10 MB of output in the window: durud32 CPU " cpu " ms, longest message wait " wait " ms" }' \
     "$work/flood.txt"
+watch=$(awk '$1 == "watch_cpu_ms" { print $2 " ms in " $3 " s" }' "$work/watch.txt")
+echo "durud32's CPU time while it watches an unchanged source: $watch (limit 50 ms)"
 if diff "$work/libraries-bare_main_template.txt" "$work/libraries-durud32.txt" \
     >"$work/modules.diff"; then
     echo "Libraries loaded once ready: the same $(wc -l <"$work/libraries-durud32.txt") as B's"

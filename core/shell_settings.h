@@ -60,6 +60,7 @@ struct ShellSettings {
     // before it was ever closed.
     std::optional<int> WindowX;
     std::optional<int> WindowY;
+    bool WatchSource = false;               // "Bei Änderung neu umwandeln"
 
     // The profile of the selected format, or nullptr before SelectFormatProfile ran.
     // Kept as a slot so that copies of the settings stay consistent.

@@ -19,8 +19,8 @@
 #define IDI_MAKER 129     // maker's logo in the info box
 
 // The main window's menu bar and its shortcuts
-#define IDR_MAIN_MENU           130
-#define IDR_MAIN_SHORTCUTS      131
+#define IDR_MAIN_MENU 130
+#define IDR_MAIN_SHORTCUTS 131
 
 // Menu commands without a button of their own; the others carry their button's id
 #define IDM_RUN_STOP            3001    // "VEK abbrechen"
@@ -29,7 +29,8 @@
 #define IDM_OPEN_FOLDER         3004    // "Zielordner öffnen"
 #define IDM_RECENT_EMPTY        3009    // "(leer)", greyed
 #define IDM_RECENT_FIRST        3010    // the sources used last: 3010 to 3019
-#define IDM_OUTPUT_IN_WINDOW    3005    // "Ausgabe im Fenster", a check item
+#define IDM_RUN_WATCH           3005    // "Bei Änderung neu umwandeln", a check item
+#define IDM_OUTPUT_IN_WINDOW    3006    // "Ausgabe im Fenster", a check item
 
 // System-menu command of the info item (low four bits must stay zero)
 #define IDM_INFOBOX 0x0010

@@ -1,6 +1,9 @@
 #include "settings/command_line.h"
 
+#include "core/command_line_arguments.h"
 #include "core/paths.h"
+
+#include <algorithm>
 
 // Nothing is cut, however long the line.
 
@@ -61,6 +64,22 @@ std::optional<std::string> SourceFromArgument(std::string_view argumentText) {
         return std::string(argumentText.substr(1, argumentText.size() - 2));
     }
     return std::string(argumentText);
+}
+
+std::vector<std::string>
+SourcesFromArgument(std::string_view argumentText,
+                    const std::function<bool(const std::string&)>& namesFile) {
+    const std::optional<std::string> whole = SourceFromArgument(argumentText);
+    if (!whole)
+        return {};
+    if (namesFile(*whole))
+        return {*whole};
+    // The arguments follow a program token: a stand-in one, which the split drops again.
+    std::vector<std::string> parts = SplitCommandLine("x " + std::string(argumentText));
+    parts.erase(parts.begin());
+    if (parts.size() > 1 && std::all_of(parts.begin(), parts.end(), namesFile))
+        return parts;
+    return {*whole};
 }
 
 } // namespace durud

@@ -2,9 +2,11 @@
 // source file given as argument.
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace durud {
 
@@ -18,5 +20,14 @@ std::string_view ArgumentText(std::string_view commandLine);
 // The source path an argument text names, or nothing when the text is empty (the stored
 // source then stays). One pair of enclosing double quotes is removed.
 std::optional<std::string> SourceFromArgument(std::string_view argumentText);
+
+// The source files an argument text names, as a selection sent to the program arrives:
+// the one SourceFromArgument reads when it names a file (an unquoted path with blanks
+// stays whole); else the parts the platform's rules split the text into, when there are
+// several and each names a file; else, as ever, the one SourceFromArgument reads. Empty
+// for an empty text. `namesFile` tells whether a path, as given, names an existing file.
+std::vector<std::string>
+SourcesFromArgument(std::string_view argumentText,
+                    const std::function<bool(const std::string&)>& namesFile);
 
 } // namespace durud

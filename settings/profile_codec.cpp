@@ -13,6 +13,7 @@ namespace {
 const std::string kShellSection = "Shell";
 const std::string kVekSection = "VEK";
 const std::string kRecentSection = "Zuletzt";
+const std::string kWatchKey = "Beobachten";
 
 std::string RecentKey(size_t index) {
     return "Datei" + std::to_string(index + 1);
@@ -182,6 +183,7 @@ void LoadSettings(ShellSettings& settings, ProfileStore& store) {
         if (!path.empty())
             settings.RecentSources.push_back(std::move(path));
     }
+    settings.WatchSource = ReadFlag(store, kShellSection, kWatchKey);
 }
 
 void SaveSettings(const ShellSettings& settings, ProfileStore& store) {
@@ -195,6 +197,10 @@ void SaveSettings(const ShellSettings& settings, ProfileStore& store) {
     for (size_t row = 0; row < kSymbolCount; ++row)
         store.Write(kShellSection, SymbolKey("Symbol", row), settings.Symbol[row]);
     store.Write(kShellSection, "Format", std::to_string(static_cast<int>(settings.Format)));
+    // Only a user who turned the watch on ever gets the key.
+    const std::string absent(1, '\0');
+    if (settings.WatchSource || store.Read(kShellSection, kWatchKey, absent) != absent)
+        store.Write(kShellSection, kWatchKey, EncodeFlag(settings.WatchSource));
 
     store.Write(kVekSection, "App", settings.ConverterApp);
     store.Write(kVekSection, "Edi", settings.SourceEdi);
@@ -211,7 +217,6 @@ void SaveSettings(const ShellSettings& settings, ProfileStore& store) {
     }
 
     // Kept once it was ever on, so that a profile that never used it stays as it is.
-    const std::string absent(1, '\0');
     if (settings.OutputInWindow || store.Read(kShellSection, "AusgabeImFenster", absent) != absent)
         store.Write(kShellSection, "AusgabeImFenster", EncodeFlag(settings.OutputInWindow));
     if (!settings.OutputWindowPlace.empty() ||

@@ -5,6 +5,7 @@
 #include "ui/system_function.h"
 
 #include <algorithm>
+#include <cderr.h>
 #include <commdlg.h>
 #include <vector>
 
@@ -23,9 +24,13 @@ std::string OpenDialogUnavailableText() {
     return MissingSystemFunctionText(L"comdlg32.dll", {"GetOpenFileNameW", "CommDlgExtendedError"});
 }
 
-ChooseResult ShowOpenDialog(HWND owner, std::string& path, const std::string& title,
-                            const std::wstring& filter, const std::string& defaultExtension,
-                            ChooseWhat what, DWORD* failure) {
+namespace {
+
+// The open or save dialog; the answer is left in `buffer`, a failure's code in `failure`.
+ChooseResult RunDialog(HWND owner, const std::string& path, const std::string& title,
+                       const std::wstring& filter, const std::string& defaultExtension,
+                       ChooseWhat what, bool several, std::vector<wchar_t>& buffer,
+                       DWORD* failure) {
     auto* getOpenFileName =
         what == ChooseWhat::FileToSave
             ? LoadSystemFunction<decltype(GetSaveFileNameW)>(L"comdlg32.dll", "GetSaveFileNameW")
@@ -46,9 +51,6 @@ ChooseResult ShowOpenDialog(HWND owner, std::string& path, const std::string& ti
     const std::wstring wideTitle = ToWide(title);
     const std::wstring wideExtension = ToWide(defaultExtension);
 
-    // Room for the longest path the platform handles; the file name field starts empty.
-    std::vector<wchar_t> buffer(32768, L'\0');
-
     OPENFILENAMEW ofn{};
     ofn.lStructSize = sizeof(ofn);
     ofn.hwndOwner = owner;
@@ -64,6 +66,8 @@ ChooseResult ShowOpenDialog(HWND owner, std::string& path, const std::string& ti
         OFN_EXPLORER | OFN_HIDEREADONLY | OFN_PATHMUSTEXIST | OFN_LONGNAMES | OFN_NOCHANGEDIR;
     if (what == ChooseWhat::ExistingFile)
         ofn.Flags |= OFN_FILEMUSTEXIST;
+    if (several)
+        ofn.Flags |= OFN_ALLOWMULTISELECT;
     if (what == ChooseWhat::FileToSave) {
         ofn.Flags |= OFN_OVERWRITEPROMPT;
         // The proposed name stands in the name field.
@@ -73,16 +77,68 @@ ChooseResult ShowOpenDialog(HWND owner, std::string& path, const std::string& ti
     }
     ofn.lpstrDefExt = wideExtension.c_str();
 
-    if (getOpenFileName(&ofn)) {
-        path = FromWide(buffer.data());
+    if (getOpenFileName(&ofn))
         return ChooseResult::Chosen;
-    }
     const DWORD error = extendedError();
-    if (error == 0)
+    switch (error) {
+    case 0:
         return ChooseResult::Cancelled;
-    if (failure)
-        *failure = error;
-    return ChooseResult::Failed;
+    case FNERR_BUFFERTOOSMALL:
+        return ChooseResult::TooMany;
+    default:
+        if (failure)
+            *failure = error;
+        return ChooseResult::Failed;
+    }
+}
+
+} // namespace
+
+ChooseResult ShowOpenDialog(HWND owner, std::string& path, const std::string& title,
+                            const std::wstring& filter, const std::string& defaultExtension,
+                            ChooseWhat what, DWORD* failure) {
+    // Room for the longest path the platform handles; the file name field starts empty.
+    std::vector<wchar_t> buffer(32768, L'\0');
+    const ChooseResult result =
+        RunDialog(owner, path, title, filter, defaultExtension, what, false, buffer, failure);
+    if (result == ChooseResult::Chosen)
+        path = FromWide(buffer.data());
+    return result;
+}
+
+ChooseResult ShowOpenDialogForFiles(HWND owner, std::vector<std::string>& paths,
+                                    const std::string& title, const std::wstring& filter,
+                                    const std::string& defaultExtension) {
+    // Room for a folder and a thousand long names; more are refused anyway.
+    std::vector<wchar_t> buffer(1 << 20, L'\0');
+    const ChooseResult result =
+        RunDialog(owner, paths.empty() ? std::string() : paths.front(), title, filter,
+                  defaultExtension, ChooseWhat::ExistingFile, true, buffer, nullptr);
+    if (result == ChooseResult::Chosen)
+        paths = ReadChosenFiles(buffer);
+    return result;
+}
+
+std::vector<std::string> ReadChosenFiles(const std::vector<wchar_t>& answer) {
+    std::vector<std::wstring> parts;
+    for (size_t start = 0; start < answer.size() && answer[start] != L'\0';) {
+        size_t end = start;
+        while (end < answer.size() && answer[end] != L'\0')
+            ++end;
+        parts.emplace_back(answer.data() + start, end - start);
+        start = end + 1;
+    }
+    std::vector<std::string> paths;
+    if (parts.size() == 1) {
+        paths.push_back(FromWide(parts.front()));
+        return paths;
+    }
+    std::wstring folder = parts.empty() ? std::wstring() : parts.front();
+    if (!folder.empty() && folder.back() != L'\\' && folder.back() != L'/')
+        folder += L'\\';
+    for (size_t i = 1; i < parts.size(); ++i)
+        paths.push_back(FromWide(folder + parts[i]));
+    return paths;
 }
 
 } // namespace durud::ui

@@ -8,8 +8,8 @@
 #include "actions/full_paths.h"
 #include "actions/option_tips.h"
 #include "actions/program_buttons.h"
-#include "core/recent_sources.h"
 #include "actions/window_position.h"
+#include "core/recent_sources.h"
 #include "core/texts.h"
 #include "platform/wide_text.h"
 #include "resources/resource.h"
@@ -23,6 +23,7 @@
 #include "ui/info_dialog.h"
 #include "ui/shell_bindings.h"
 
+#include <algorithm>
 #include <iterator>
 
 namespace durud::ui {
@@ -43,6 +44,13 @@ constexpr UINT kRunOutput = WM_APP + 2;
 // otherwise compete with the converter's own start.
 constexpr UINT_PTR kTaskbarTimer = 1;
 constexpr UINT kTaskbarDelayMs = 100;
+
+// The watched source is looked at on this timer.
+constexpr UINT_PTR kWatchTimer = 2;
+
+// Posted once the window is shown, so that the question has a visible owner: the series
+// several sources on the command line offer.
+constexpr UINT kOfferStartSeries = WM_APP + 2;
 
 bool IsFormatButton(int id) {
     for (int buttonId : kFormatButtonIds) {
@@ -66,6 +74,8 @@ UINT MessageStyle(PromptKind kind) {
         return MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON2;
     case PromptKind::WarningYesNo:
         return MB_YESNO | MB_ICONEXCLAMATION;
+    case PromptKind::Information:
+        return MB_OK | MB_ICONINFORMATION;
     }
     return MB_OK | MB_ICONEXCLAMATION;
 }
@@ -175,6 +185,8 @@ bool CShellDlg::OnInitDialog() {
     for (size_t format = 0; format < std::size(kFormatButtonIds); ++format)
         tooltips_.Set(Item(kFormatButtonIds[format]), FormatTooltip(static_cast<FormatId>(format)));
     RestoreWindowPosition();
+    if (settings_.WatchSource)
+        StartWatch();
     return true;
 }
 
@@ -208,6 +220,7 @@ void CShellDlg::RememberWindowPosition() {
 void CShellDlg::OnDestroy() {
     shortcuts_.Remove();
     output_.reset(); // its place is kept with the settings below
+    KillTimer(Handle(), kWatchTimer);
     // The converter runs on; only the shell stops following it.
     runs_.Abandon();
     if (loaded_)
@@ -242,14 +255,31 @@ void CShellDlg::LoadProfile() {
     unsigned long readError = 0;
     ProfileDocument document = LoadProfileDocument(files.LoadFrom, readError);
     settingsFile_.Open(files, std::move(document), readError, settings_);
-    if (auto source = SourceFromArgument(ArgumentText(ProcessCommandLine()))) {
-        settings_.Source = FullSourcePath(*source, System());
+    const std::string storedSource = settings_.Source;
+    // "Senden an" hands a whole selection over as several paths.
+    std::vector<std::string> sources =
+        SourcesFromArgument(ArgumentText(ProcessCommandLine()), [this](const std::string& path) {
+            return System().FileExists(FullSourcePath(path, System()));
+        });
+    if (sources.size() > kMaxSeriesSources) {
+        tooManyStartSources_ = true;
+        sources.clear();
+    }
+    if (!sources.empty()) {
+        settings_.Source = FullSourcePath(sources.front(), System());
         RememberSource(settings_.RecentSources, settings_.Source);
     }
+    if (sources.size() > 1) {
+        for (const std::string& source : sources)
+            startSources_.push_back(FullSourcePath(source, System()));
+    }
+    settings_.WatchSource = WatchResumes(settings_.WatchSource, storedSource, settings_.Source,
+                                         System().FileExists(settings_.Source));
 }
 
 void CShellDlg::SaveProfile() {
     UpdateData(true);
+    settings_.WatchSource = watch_.IsOn();
     RememberWindowPosition();
     // A failure is the one message at exit.
     const auto failed =
@@ -303,6 +333,7 @@ bool CShellDlg::OnButtonClicked(int id) {
         {IDM_SAVE_BATCH, &CShellDlg::OnSaveBatchFile},
         {IDM_OPEN_FOLDER, &CShellDlg::OnOpenDestinationFolder},
         {IDM_OUTPUT_IN_WINDOW, &CShellDlg::OnOutputInWindow},
+        {IDM_RUN_WATCH, &CShellDlg::OnToggleWatch},
     };
     for (const auto& command : kCommands) {
         if (command.id == id) {
@@ -338,6 +369,9 @@ bool CShellDlg::OnCommand(int id, int notifyCode) {
         MakePathsFull();
         RefreshStaleNames();
         UpdateProgramTooltips(); // whether a source is given changes what a click does
+        // A source typed in its place ends the watch of the old one.
+        if (watch_.IsOn() && FullSourcePath(ItemText(IDC_SOURCE), System()) != watch_.Path())
+            StopWatch();
         return true;
     default:
         return false;
@@ -376,11 +410,28 @@ bool CShellDlg::OnMessage(UINT msg, WPARAM wParam, LPARAM lParam, INT_PTR& resul
                 output_->Append(relay->first, relay->second->Take());
             output_->EndRun(static_cast<int>(wParam), static_cast<std::uint32_t>(lParam));
         }
-        FinishConverterRun(static_cast<ConverterRuns::Id>(wParam),
-                           static_cast<std::uint32_t>(lParam), settings_, runs_, *this, System());
+        if (!FinishSeriesRun(static_cast<ConverterRuns::Id>(wParam),
+                             static_cast<std::uint32_t>(lParam), settings_, series_, runs_, *this,
+                             System()))
+            FinishConverterRun(static_cast<ConverterRuns::Id>(wParam),
+                               static_cast<std::uint32_t>(lParam), settings_, runs_, *this,
+                               System());
+        result = 0;
+        return true;
+    case WM_SHOWWINDOW:
+        if (wParam && (!startSources_.empty() || tooManyStartSources_))
+            PostMessageW(Handle(), kOfferStartSeries, 0, 0);
+        return false;
+    case kOfferStartSeries:
+        OfferStartSeries();
         result = 0;
         return true;
     case WM_TIMER:
+        if (wParam == kWatchTimer) {
+            OnWatchCheck();
+            result = 0;
+            return true;
+        }
         if (wParam != kTaskbarTimer)
             return false;
         KillTimer(Handle(), kTaskbarTimer);
@@ -512,9 +563,9 @@ void CShellDlg::UpdateProgramTooltips() {
 void CShellDlg::UpdateConverterTooltip() {
     UpdateData(true);
     const ConverterPlan plan = PlanConverterRun(settings_, System());
-    std::string text = ProgramTooltip(
-        ProgramButton::ExecSource,
-        StateOfProgramButton(settings_, ProgramButton::ExecSource, System()));
+    std::string text =
+        ProgramTooltip(ProgramButton::ExecSource,
+                       StateOfProgramButton(settings_, ProgramButton::ExecSource, System()));
     if (!plan.Refusal)
         text += "\n" + ConverterLineTip(plan);
     tooltips_.Set(Item(IDC_EXEC_SOURCE), text);
@@ -524,6 +575,7 @@ void CShellDlg::UpdateMenu(HMENU menu) {
     HMENU bar = GetMenu(Handle());
     EnableMenuItem(bar, IDM_RUN_STOP, runs_.IsRunning() ? MF_ENABLED : MF_GRAYED);
     CheckMenuItem(bar, IDM_OUTPUT_IN_WINDOW, settings_.OutputInWindow ? MF_CHECKED : MF_UNCHECKED);
+    CheckMenuItem(bar, IDM_RUN_WATCH, watch_.IsOn() ? MF_CHECKED : MF_UNCHECKED);
     // The "Zuletzt verwendet" list is made anew each time it opens.
     if (menu != GetSubMenu(GetSubMenu(bar, 0), 1))
         return;
@@ -557,6 +609,27 @@ bool CShellDlg::ChooseFile(std::string& path, const std::string& title, const st
     case ChooseResult::Unavailable:
         ShowMessage(OpenDialogUnavailableText(), MB_OK | MB_ICONSTOP);
         return false;
+    case ChooseResult::TooMany:
+    case ChooseResult::Cancelled:
+        break;
+    }
+    return false;
+}
+
+bool CShellDlg::ChooseFiles(std::vector<std::string>& paths, const std::string& title,
+                            const std::wstring& filter, const std::string& defaultExtension) {
+    switch (ShowOpenDialogForFiles(Handle(), paths, title, filter, defaultExtension)) {
+    case ChooseResult::Chosen:
+        return true;
+    case ChooseResult::TooMany:
+        ShowMessage(Text(TextId::TooManySources), MB_OK | MB_ICONEXCLAMATION);
+        return false;
+    case ChooseResult::Failed:
+        ShowMessage(Text(TextId::ChooserFailed), MB_OK | MB_ICONSTOP);
+        return false;
+    case ChooseResult::Unavailable:
+        ShowMessage(OpenDialogUnavailableText(), MB_OK | MB_ICONSTOP);
+        return false;
     case ChooseResult::Cancelled:
         break;
     }
@@ -564,8 +637,51 @@ bool CShellDlg::ChooseFile(std::string& path, const std::string& title, const st
 }
 
 void CShellDlg::OnBrowseSource() {
-    BrowseFor(settings_.Source, TextId::ChooseSourceFile, TextId::FilterVekSources, "v*",
-              ChooseWhat::ExistingFile, &CShellDlg::UpdateNamesFromSource);
+    // What the user set elsewhere stays, as with the other browse button.
+    UpdateData(true);
+    std::vector<std::string> paths{settings_.Source};
+    if (!ChooseFiles(paths, Text(TextId::ChooseSourceFile), FilterList(TextId::FilterVekSources),
+                     "v*") ||
+        paths.empty())
+        return;
+    if (paths.size() > kMaxSeriesSources) {
+        ShowMessage(Text(TextId::TooManySources), MB_OK | MB_ICONEXCLAMATION);
+        return;
+    }
+    std::vector<SeriesItem> items;
+    for (const std::string& path : paths)
+        items.push_back({path, false});
+    AcceptSources(items);
+}
+
+void CShellDlg::AcceptSources(const std::vector<SeriesItem>& items) {
+    const auto first = std::find_if(items.begin(), items.end(),
+                                    [](const SeriesItem& item) { return !item.IsFolder; });
+    if (first == items.end())
+        return;
+    AcceptPath(settings_.Source, first->Path, &CShellDlg::UpdateNamesFromSource);
+    if (items.size() > 1)
+        OfferSeries(items, FormatName(), settings_, series_, runs_, *this, System());
+}
+
+void CShellDlg::OfferStartSeries() {
+    if (tooManyStartSources_) {
+        tooManyStartSources_ = false;
+        ShowMessage(Text(TextId::TooManySources), MB_OK | MB_ICONEXCLAMATION);
+        return;
+    }
+    std::vector<SeriesItem> items;
+    for (const std::string& path : startSources_)
+        items.push_back({path, false});
+    startSources_.clear();
+    UpdateData(true);
+    OfferSeries(items, FormatName(), settings_, series_, runs_, *this, System());
+}
+
+std::string CShellDlg::FormatName() {
+    if (!IsKnownFormat(settings_.Format))
+        return {};
+    return ItemText(kFormatButtonIds[static_cast<size_t>(settings_.Format)]);
 }
 
 void CShellDlg::OnBrowseDestination() {
@@ -589,8 +705,11 @@ void CShellDlg::BrowseFor(std::string& field, TextId title, TextId filter,
 void CShellDlg::AcceptPath(std::string& field, const std::string& path,
                            void (CShellDlg::*derive)()) {
     field = path;
-    if (&field == &settings_.Source)
+    if (&field == &settings_.Source) {
         RememberSource(settings_.RecentSources, path);
+        if (watch_.IsOn() && path != watch_.Path())
+            StopWatch();
+    }
     UpdateData(false); // the derivation reads the new path back from its field
     (this->*derive)();
     UpdateProgramCaptions();
@@ -615,6 +734,13 @@ void CShellDlg::OnDropFiles(HDROP handle) {
     case DropDecision::Kind::SetDestination:
         AcceptPath(settings_.Destination, decision.Path, &CShellDlg::UpdateNamesFromDestination);
         break;
+    case DropDecision::Kind::OfferSeries: {
+        std::vector<SeriesItem> items;
+        for (const DroppedItem& item : decision.Series)
+            items.push_back({item.Path, item.IsFolder});
+        AcceptSources(items);
+        break;
+    }
     case DropDecision::Kind::Refuse:
         ShowMessage(Text(decision.Message), MB_OK | MB_ICONEXCLAMATION);
         break;
@@ -700,6 +826,54 @@ bool CShellDlg::ChooseProgram(std::string& path, const std::string& title) {
 
 void CShellDlg::OnStopRun() {
     StopConverterRun(settings_, runs_, *this);
+}
+
+void CShellDlg::OnToggleWatch() {
+    if (watch_.IsOn()) {
+        StopWatch();
+        return;
+    }
+    MakePathsFull();
+    RefreshStaleNames();
+    UpdateData(true);
+    StartWatch();
+}
+
+void CShellDlg::StartWatch() {
+    if (settings_.Source.empty())
+        return;
+    const std::string source = FullSourcePath(settings_.Source, System());
+    watch_.Start(source, System().StateOf(source));
+    runs_.Watching(RunName(settings_.Source));
+    SetTimer(Handle(), kWatchTimer, static_cast<UINT>(SourceWatch::kCheckInterval.count()),
+             nullptr);
+    CheckMenuItem(GetMenu(Handle()), IDM_RUN_WATCH, MF_CHECKED);
+    ShowRunState(runs_.Title(), runs_.IsRunning());
+}
+
+void CShellDlg::StopWatch() {
+    watch_.Stop();
+    runs_.Watching({});
+    KillTimer(Handle(), kWatchTimer);
+    CheckMenuItem(GetMenu(Handle()), IDM_RUN_WATCH, MF_UNCHECKED);
+    ShowRunState(runs_.Title(), runs_.IsRunning());
+}
+
+void CShellDlg::OnWatchCheck() {
+    // While a message box is open (it disables the window) or a series goes, the run waits.
+    if (!IsWindowEnabled(Handle()) || series_.IsActive())
+        return;
+    if (!watch_.Check(System().StateOf(watch_.Path()), SourceWatch::Clock::now(),
+                      runs_.IsRunning()))
+        return;
+    UpdateData(true);
+    if (FullSourcePath(settings_.Source, System()) != watch_.Path()) {
+        StopWatch(); // another source was typed meanwhile
+        return;
+    }
+    if (settings_.ConverterApp.empty())
+        return;
+    StartConverterRun(settings_, runs_, *this, System());
 }
 
 bool CShellDlg::PlanOrExplain(ConverterPlan& plan) {
@@ -806,10 +980,10 @@ OutputWindow& CShellDlg::Output() {
     return *output_;
 }
 
-void CShellDlg::BeginRunOutput(int runId, const std::string& runName) {
+void CShellDlg::BeginRunOutput(int runId, const std::string& runName, bool continuesSeries) {
     // Only the shown run's output is wanted; an older run's reader keeps its own relay.
     std::erase_if(relays_, [runId](const auto& entry) { return entry.first != runId; });
-    Output().BeginRun(runId, runName);
+    Output().BeginRun(runId, runName, continuesSeries);
     shortcuts_.AlsoServe(Output().Handle());
 }
 

@@ -3,9 +3,11 @@
 
 #include "actions/converter_run.h"
 #include "actions/converter_runs.h"
+#include "actions/converter_series.h"
 #include "actions/file_actions.h"
 #include "actions/name_origin.h"
 #include "actions/platform.h"
+#include "actions/source_watch.h"
 #include "actions/user_interaction.h"
 #include "core/shell_settings.h"
 #include "core/texts.h"
@@ -54,6 +56,10 @@ class CShellDlg : public Dialog, private UserInteraction {
     // The open dialog for a file or program; true with the chosen path in `path`.
     virtual bool ChooseFile(std::string& path, const std::string& title, const std::wstring& filter,
                             const std::string& defaultExtension, ChooseWhat what);
+    // The open dialog for one or more existing files; true with the chosen paths in
+    // `paths`, which holds the current value when it opens.
+    virtual bool ChooseFiles(std::vector<std::string>& paths, const std::string& title,
+                             const std::wstring& filter, const std::string& defaultExtension);
     bool IsCtrlHeld() override;
     virtual Platform& System() { return SystemPlatform(); }
     // Which file to load and which to save, after looking at both candidates.
@@ -104,6 +110,17 @@ class CShellDlg : public Dialog, private UserInteraction {
     void OnRecentSource(size_t index);
     void OnOutputInWindow();
     OutputWindow& Output();
+    void OnToggleWatch();
+    // The first file becomes the source; several are offered as a series.
+    void AcceptSources(const std::vector<SeriesItem>& items);
+    // The series a start with several paths on the command line offers, once shown.
+    void OfferStartSeries();
+    // The watch's look at the source; a run when one is due.
+    void OnWatchCheck();
+    void StartWatch();
+    void StopWatch();
+    // The format as its button shows it ("HTML").
+    std::string FormatName();
     // What Exec would start now; false, after saying why, when it would not start.
     bool PlanOrExplain(ConverterPlan& plan);
     void UpdateConverterTooltip();
@@ -114,7 +131,7 @@ class CShellDlg : public Dialog, private UserInteraction {
     PromptAnswer Ask(const std::string& text, PromptKind kind) override;
     SecondStart AskSecondStart(const std::string& runningName) override;
     std::function<void(std::string bytes)> RunOutputReporter(int runId) override;
-    void BeginRunOutput(int runId, const std::string& runName) override;
+    void BeginRunOutput(int runId, const std::string& runName, bool continuesSeries) override;
     bool IsRunOutputShown() override;
     void ShowRunOutput() override;
     bool ChooseProgram(std::string& path, const std::string& title) override;
@@ -141,8 +158,12 @@ class CShellDlg : public Dialog, private UserInteraction {
     ShortcutHook shortcuts_;
     std::unique_ptr<OutputWindow> output_;               // made when a run's output is first shown
     std::map<int, std::shared_ptr<OutputRelay>> relays_; // by run id
-    HWND hovered_ = nullptr; // the control the mouse was last over
+    HWND hovered_ = nullptr;                             // the control the mouse was last over
     ConverterRuns runs_;
+    ConverterSeries series_;
+    SourceWatch watch_;
+    std::vector<std::string> startSources_; // several sources on the command line
+    bool tooManyStartSources_ = false;
     TaskbarProgress taskbar_;
     HICON icon_ = nullptr;
     bool loaded_ = false; // nothing is saved over the profile file unless it was loaded

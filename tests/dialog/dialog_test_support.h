@@ -49,9 +49,12 @@ class TestShellDlg : public ui::CShellDlg {
         std::wstring filter;
         std::string defaultExtension;
         ui::ChooseWhat what;
+        bool several = false; // several files may be chosen
     };
     std::vector<Choice> choices;
     std::deque<std::optional<std::string>> chosen; // nullopt: the user cancels
+    // What a chooser that takes several files answers; `chosen` when this is empty.
+    std::deque<std::vector<std::string>> chosenSeveral;
 
     std::vector<std::string> launches;
     std::vector<std::string> opened;            // files opened with their registered program
@@ -98,6 +101,22 @@ class TestShellDlg : public ui::CShellDlg {
         }
         path = *chosen.front();
         chosen.pop_front();
+        return true;
+    }
+    bool ChooseFiles(std::vector<std::string>& paths, const std::string& title,
+                     const std::wstring& filter, const std::string& defaultExtension) override {
+        if (chosenSeveral.empty()) {
+            std::string path = paths.empty() ? std::string() : paths.front();
+            if (!ChooseFile(path, title, filter, defaultExtension, ui::ChooseWhat::ExistingFile))
+                return false;
+            choices.back().several = true;
+            paths = {path};
+            return true;
+        }
+        choices.push_back({paths.empty() ? std::string() : paths.front(), title, filter,
+                           defaultExtension, ui::ChooseWhat::ExistingFile, true});
+        paths = chosenSeveral.front();
+        chosenSeveral.pop_front();
         return true;
     }
 

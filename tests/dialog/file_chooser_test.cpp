@@ -197,5 +197,48 @@ TEST_F(FileChooser, ANameYetToBeMadeIsTakenOnlyWhereAskedForAndOnlyInAnExistingF
     }
 }
 
+// A literal with its inner NULs, without the closing one.
+template <size_t N> std::wstring WithNuls(const wchar_t (&text)[N]) {
+    return std::wstring(text, N - 1);
+}
+
+// The chooser's answer when several files may be chosen, as the dialog leaves it.
+TEST(ChosenFiles, OnePathOrAFolderFollowedByNames) {
+    const struct {
+        const char* what;
+        std::wstring answer; // NULs as the dialog writes them
+        std::vector<std::string> paths;
+    } cases[] = {
+        {"one file", WithNuls(L"C:\\w\\a.v\0\0"), {"C:\\w\\a.v"}},
+        {"two files", WithNuls(L"C:\\w\0a.v\0b c.v\0\0"), {"C:\\w\\a.v", "C:\\w\\b c.v"}},
+        {"two files at the root", WithNuls(L"C:\\\0a.v\0b.v\0\0"), {"C:\\a.v", "C:\\b.v"}},
+        {"nothing", WithNuls(L"\0\0"), {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::vector<wchar_t> answer(c.answer.begin(), c.answer.end());
+        answer.resize(answer.size() + 8, L'\0');
+        EXPECT_EQ(ui::ReadChosenFiles(answer), c.paths);
+    }
+}
+
+TEST_F(FileChooser, SeveralFilesNamedInQuotesAreChosenTogether) {
+    std::ofstream(folder.Path() / "Zwei.v") << "x";
+    Operation op;
+    op.typed = "\"Kapitel \u03a9.v\" \"Zwei.v\"";
+    std::vector<std::string> paths{folder.Utf8("start.v")};
+    std::thread operatorThread(Operate, GetCurrentThreadId(), std::ref(op));
+    const ui::ChooseResult result =
+        ui::ShowOpenDialogForFiles(owner_, paths, "VEK-Quelldatei wählen...",
+                                   ui::FilterList(durud::TextId::FilterVekSources), "v*");
+    operatorThread.join();
+
+    ASSERT_TRUE(op.found) << "no open dialog appeared";
+    EXPECT_FALSE(op.stuck);
+    EXPECT_EQ(result, ui::ChooseResult::Chosen);
+    EXPECT_EQ(paths,
+              (std::vector<std::string>{folder.Utf8(L"Kapitel \u03a9.v"), folder.Utf8("Zwei.v")}));
+}
+
 } // namespace
 } // namespace durud::test

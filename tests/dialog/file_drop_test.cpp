@@ -6,6 +6,7 @@
 
 #include <fstream>
 #include <shlobj.h>
+#include <thread>
 #include <vector>
 
 namespace durud::test {
@@ -86,7 +87,7 @@ TEST_F(FileDrop, AFileOnTheDestinationFieldBecomesTheDestination) {
     EXPECT_TRUE(dlg.messages.empty());
 }
 
-TEST_F(FileDrop, FoldersAndSeveralFilesAreRefusedAndChangeNothing) {
+TEST_F(FileDrop, FoldersAndSeveralFilesOnTheDestinationAreRefusedAndChangeNothing) {
     const struct {
         const char* name;
         std::vector<std::wstring> paths;
@@ -101,10 +102,10 @@ TEST_F(FileDrop, FoldersAndSeveralFilesAreRefusedAndChangeNothing) {
          {Path("Kapitel")},
          true,
          "Ein Ordner kann weder Quelle noch Ziel sein.\nBitte eine Datei ablegen."},
-        {"two files on the window",
-         {Path("Buch.v"), Path("Anhang.v")},
+        {"two folders on the window",
+         {Path("Kapitel"), Path("Kapitel")},
          false,
-         "Bitte nur eine Datei ablegen."},
+         "Ein Ordner kann weder Quelle noch Ziel sein.\nBitte eine Datei ablegen."},
         {"two files on the destination",
          {Path("Buch.v"), Path("Anhang.v")},
          true,
@@ -122,6 +123,37 @@ TEST_F(FileDrop, FoldersAndSeveralFilesAreRefusedAndChangeNothing) {
         EXPECT_EQ(dlg.ItemText(IDC_SOURCE), "C:\\Alt\\Alt.v");
         EXPECT_EQ(dlg.ItemText(IDC_DESTINATION), "C:\\Alt\\Alt.html");
     }
+}
+
+// The program's texts are German: the question and the summary are expected in German.
+TEST_F(FileDrop, SeveralFilesOnTheWindowAreConvertedOneAfterAnother) {
+    dlg.followRuns = true;
+    dlg.answers = {IDYES};
+    Drop({Path("Buch.v"), Path("Kapitel"), Path("Anhang.v")}, OnWindow());
+    // The first file is the source, as if it alone had been dropped.
+    EXPECT_EQ(dlg.ItemText(IDC_SOURCE), FromWide(Path("Buch.v")));
+    EXPECT_EQ(dlg.ItemText(IDC_DESTINATION), folder.Utf8("Buch.html"));
+    ASSERT_EQ(dlg.messages.size(), 1u);
+    EXPECT_EQ(dlg.messages[0].text, "3 Dateien nacheinander umwandeln (Format HTML)?");
+    EXPECT_EQ(dlg.messages[0].style, static_cast<UINT>(MB_YESNO | MB_ICONQUESTION));
+    ASSERT_EQ(dlg.launches.size(), 1u);
+    EXPECT_NE(dlg.launches[0].find(FromWide(Path("Buch.v"))), std::string::npos);
+    EXPECT_EQ(dlg.Title(), "VEK-Shell für Win32 – VEK läuft: Buch.v (1 von 3)");
+
+    // The next starts once the first has ended; the folder in between is skipped.
+    std::thread([&] { dlg.runEnds.at(0)(0); }).join();
+    PumpMessages();
+    ASSERT_EQ(dlg.launches.size(), 2u);
+    EXPECT_NE(dlg.launches[1].find(folder.Utf8("Anhang.html")), std::string::npos);
+    EXPECT_EQ(dlg.Title(), "VEK-Shell für Win32 – VEK läuft: Anhang.v (3 von 3)");
+    EXPECT_EQ(dlg.messages.size(), 1u) << "nothing interrupts the series";
+
+    std::thread([&] { dlg.runEnds.at(1)(4); }).join();
+    PumpMessages();
+    EXPECT_EQ(dlg.launches.size(), 2u);
+    ASSERT_EQ(dlg.messages.size(), 2u);
+    EXPECT_EQ(dlg.messages[1].text, "0 von 3 Dateien umgewandelt.\nKeine Zieldatei geschrieben: "
+                                    "Buch.v\nOrdner übersprungen: Kapitel\nFehlercode 4: Anhang.v");
 }
 
 TEST_F(FileDrop, TheWindowAcceptsDroppedFiles) {

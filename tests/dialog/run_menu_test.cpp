@@ -173,5 +173,90 @@ TEST_F(RunMenu, TheSourcesUsedLastAreListedAndOneIsChosenAsTheBrowseButtonWould)
     EXPECT_TRUE(GetMenuState(recent, 0, MF_BYPOSITION) & MF_GRAYED);
 }
 
+// The program's texts are German: the item and the titles are expected in German.
+TEST_F(RunMenu, TheWatchIsACheckItemThatAnotherSourceEndsAndTheProfileKeeps) {
+    HMENU run = GetSubMenu(Bar(), 1);
+    const auto checked = [&] {
+        SendMessageW(dlg.Handle(), WM_INITMENUPOPUP, reinterpret_cast<WPARAM>(run), 1);
+        return (GetMenuState(Bar(), IDM_RUN_WATCH, MF_BYCOMMAND) & MF_CHECKED) != 0;
+    };
+    EXPECT_EQ(FromWide(MenuText(run, 2)), "Bei Änderung &neu umwandeln");
+    EXPECT_FALSE(checked());
+
+    dlg.Click(IDM_RUN_WATCH);
+    EXPECT_TRUE(checked());
+    EXPECT_EQ(dlg.Title(), "VEK-Shell für Win32 – beobachtet: buch.v");
+
+    // Saved in the editor: the watch starts the converter on its own, once.
+    std::ofstream(folder.Path() / "buch.v") << "neu geschrieben";
+    for (int i = 0; i < 500 && dlg.launches.empty(); ++i) {
+        Sleep(10);
+        PumpMessages();
+    }
+    ASSERT_EQ(dlg.launches.size(), 1u) << "no run after the source was saved";
+    EXPECT_EQ(dlg.Title(), "VEK-Shell für Win32 – VEK läuft: buch.v");
+    std::thread([&] { dlg.runEnds.at(0)(0); }).join();
+    PumpMessages();
+    EXPECT_EQ(dlg.Title(), "VEK-Shell für Win32 – beobachtet: buch.v");
+
+    // Another source ends the watch.
+    std::ofstream(folder.Path() / "zwei.v") << "x";
+    dlg.chosen.push_back(folder.Utf8("zwei.v"));
+    dlg.Click(IDC_BROWSE_SOURCE);
+    EXPECT_FALSE(checked());
+    EXPECT_EQ(dlg.Title(), "VEK-Shell für Win32");
+
+    // On again when the window closes: the profile keeps it.
+    dlg.Click(IDM_RUN_WATCH);
+    EXPECT_TRUE(checked());
+    dlg.Click(IDCANCEL);
+    PumpMessages();
+    wchar_t value[16] = L"";
+    GetPrivateProfileStringW(L"Shell", L"Beobachten", L"", value, 16,
+                             (folder.Path() / "durud32.ini").wstring().c_str());
+    EXPECT_EQ(FromWide(value), "TRUE");
+
+    // The next start resumes it on the source it watched, while that exists.
+    for (const bool exists : {true, false}) {
+        SCOPED_TRACE(exists ? "the source exists" : "the source is gone");
+        if (!exists)
+            std::filesystem::remove(folder.Path() / "zwei.v");
+        TestShellDlg next;
+        next.commandLine = dlg.commandLine;
+        ASSERT_TRUE(next.CreateModeless());
+        SendMessageW(next.Handle(), WM_INITMENUPOPUP,
+                     reinterpret_cast<WPARAM>(GetSubMenu(GetMenu(next.Handle()), 1)), 1);
+        EXPECT_EQ(
+            (GetMenuState(GetMenu(next.Handle()), IDM_RUN_WATCH, MF_BYCOMMAND) & MF_CHECKED) != 0,
+            exists);
+        EXPECT_EQ(next.Title(),
+                  exists ? "VEK-Shell für Win32 – beobachtet: zwei.v" : "VEK-Shell für Win32");
+    }
+}
+
+// The source chooser takes several files: the first is the source, the rest follow it.
+TEST_F(RunMenu, SeveralChosenSourcesAreOfferedAsASeriesAndNoKeepsTheFirstAlone) {
+    for (const char* name : {"a.v", "b.v"})
+        std::ofstream(folder.Path() / name) << "x";
+    dlg.chosenSeveral.push_back({folder.Utf8("a.v"), folder.Utf8("b.v")});
+    dlg.answers = {IDNO};
+    dlg.Click(IDC_BROWSE_SOURCE);
+    ASSERT_EQ(dlg.choices.size(), 1u);
+    EXPECT_TRUE(dlg.choices[0].several);
+    EXPECT_EQ(dlg.ItemText(IDC_SOURCE), folder.Utf8("a.v"));
+    ASSERT_EQ(dlg.messages.size(), 1u);
+    EXPECT_EQ(dlg.messages[0].text, "2 Dateien nacheinander umwandeln (Format ASCII)?");
+    EXPECT_TRUE(dlg.launches.empty());
+
+    // More than a series takes: refused, the source stays.
+    std::vector<std::string> many(1001, folder.Utf8("b.v"));
+    dlg.chosenSeveral.push_back(many);
+    dlg.Click(IDC_BROWSE_SOURCE);
+    ASSERT_EQ(dlg.messages.size(), 2u);
+    EXPECT_EQ(dlg.messages[1].text, "Höchstens 1 000 Dateien lassen sich nacheinander "
+                                    "umwandeln.\nBitte weniger Dateien wählen.");
+    EXPECT_EQ(dlg.ItemText(IDC_SOURCE), folder.Utf8("a.v"));
+}
+
 } // namespace
 } // namespace durud::test

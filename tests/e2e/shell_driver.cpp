@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cwchar>
 #include <fstream>
 #include <sstream>
 #include <thread>
@@ -58,8 +59,16 @@ bool ShellProcess::StartCommandLine(const std::wstring& commandLine,
     WaitForInputIdle(process_.hProcess, 10000);
     const bool shown = WaitUntil(
         [&] {
+            // The main window has no owner (a message box at start has the same caption),
+            // and its title may already tell a state ("… – beobachtet: a.v").
             window_ = test::FindVisibleWindowOf(process_.dwProcessId, [](HWND window) {
-                return test::IsDialogTitled(window, kMainTitle);
+                if (GetWindow(window, GW_OWNER))
+                    return false;
+                wchar_t title[256] = L"";
+                GetWindowTextW(window, title, 256);
+                const std::wstring text = title;
+                return test::IsDialogTitled(window, text) &&
+                       text.compare(0, std::wcslen(kMainTitle), kMainTitle) == 0;
             });
             return window_ != nullptr;
         },
@@ -159,15 +168,23 @@ void ShellProcess::Click(int id) const {
 }
 
 bool ShellProcess::DropFile(const std::wstring& path, POINT point) const {
+    return DropFiles({path}, point);
+}
+
+bool ShellProcess::DropFiles(const std::vector<std::wstring>& paths, POINT point) const {
     // A DROPFILES block, written into the program's own memory and announced by
-    // WM_DROPFILES. The program releases the block with DragFinish.
-    std::vector<unsigned char> block(sizeof(DROPFILES) + (path.size() + 2) * sizeof(wchar_t));
+    // WM_DROPFILES: the paths, each ended by a NUL, and one more NUL. The program releases
+    // the block with DragFinish.
+    std::wstring list;
+    for (const std::wstring& path : paths)
+        list += path + L'\0';
+    std::vector<unsigned char> block(sizeof(DROPFILES) + (list.size() + 1) * sizeof(wchar_t));
     auto* header = reinterpret_cast<DROPFILES*>(block.data());
     header->pFiles = sizeof(DROPFILES);
     header->pt = point;
     header->fNC = FALSE;
     header->fWide = TRUE;
-    std::copy(path.begin(), path.end(), reinterpret_cast<wchar_t*>(header + 1));
+    std::copy(list.begin(), list.end(), reinterpret_cast<wchar_t*>(header + 1));
     HANDLE process = OpenProcess(PROCESS_VM_OPERATION | PROCESS_VM_WRITE, FALSE, ProcessId());
     if (!process)
         return false;
@@ -184,6 +201,25 @@ HWND ShellProcess::WaitForPopup(int timeoutMs) const {
     WaitUntil(
         [&] {
             HWND candidate = GetLastActivePopup(window_);
+            // A popup that opened before the window was brought to the front is not its
+            // last active one: look for any visible window it owns.
+            if (candidate == window_) {
+                struct Search {
+                    HWND owner;
+                    HWND found;
+                } search{window_, nullptr};
+                EnumWindows(
+                    [](HWND window, LPARAM data) -> BOOL {
+                        auto* search = reinterpret_cast<Search*>(data);
+                        if (GetWindow(window, GW_OWNER) != search->owner ||
+                            !IsWindowVisible(window))
+                            return TRUE;
+                        search->found = window;
+                        return FALSE;
+                    },
+                    reinterpret_cast<LPARAM>(&search));
+                candidate = search.found ? search.found : window_;
+            }
             popup = candidate != window_ && IsWindowVisible(candidate) ? candidate : nullptr;
             return popup != nullptr;
         },

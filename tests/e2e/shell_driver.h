@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <vector>
 #include <windows.h>
 
 namespace durud::e2e {
@@ -44,6 +45,8 @@ class ShellProcess {
     // Drops the file on the window at `point` (client coordinates), as the system's drop
     // support hands it over; returns once the drop is posted. False when it could not be.
     bool DropFile(const std::wstring& path, POINT point) const;
+    // The same with several files, in order.
+    bool DropFiles(const std::vector<std::wstring>& paths, POINT point) const;
 
     // The message box (or other popup) the main window is waiting on, or nullptr after
     // the timeout.

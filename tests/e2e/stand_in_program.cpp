@@ -8,11 +8,13 @@
 //   millis=<n>      then keep running n milliseconds more
 //   write=0         leave the destination alone (by default it is written)
 //   exit=<n>        end with exit code n (default 0)
+//   exitfor=<name>  only when the source's file name is <name>; others end with 0
 //   child=1         first start a child of its own that runs until released as well
 //   print=1         print lines: UTF-8 and console-code-page umlauts, one on standard error
 //                   and 200 KB more, then read standard input to its end
-// and adds "end=<n>" to its record when it ends. Every start records "pid=<n>". Without the file it
-// writes the destination and ends with 0, as a converter that did its work.
+// and adds "source=<its first line>" and, when it ends, "end=<n>" to its record. Every start
+// records "pid=<n>". Without the file it writes the destination and ends with 0, as a converter
+// that did its work.
 #include "platform/wide_text.h"
 
 #include <cstdio>
@@ -33,6 +35,7 @@ struct Control {
     int exitCode = 0;
     bool child = false;
     bool print = false;
+    std::wstring exitFor;
 };
 
 Control ReadControl() {
@@ -63,12 +66,15 @@ Control ReadControl() {
             control.child = value == "1";
         else if (key == "print")
             control.print = value == "1";
+        else if (key == "exitfor")
+            control.exitFor = durud::ToWide(value);
     }
     return control;
 }
 
-// The path after "-o", as the converter reads it; empty when there is none.
-std::wstring DestinationArgument() {
+// The path after "-o", as the converter reads it, and the source, its last argument;
+// empty when there is none.
+std::wstring DestinationArgument(std::wstring* source = nullptr) {
     int count = 0;
     wchar_t** arguments = CommandLineToArgvW(GetCommandLineW(), &count);
     std::wstring destination;
@@ -76,6 +82,8 @@ std::wstring DestinationArgument() {
         if (std::wstring(arguments[i]) == L"-o")
             destination = arguments[i + 1];
     }
+    if (source && arguments && count > 1)
+        *source = arguments[count - 1];
     LocalFree(arguments);
     return destination;
 }
@@ -100,8 +108,9 @@ int wmain() {
                         "\ncwd=" + durud::FromWide(directory) +
                         "\npid=" + std::to_string(GetCurrentProcessId()) + "\n");
 
-    const std::wstring destination = DestinationArgument();
-    const Control control = ReadControl();
+    std::wstring source;
+    const std::wstring destination = DestinationArgument(&source);
+    Control control = ReadControl();
     const bool isChild = std::wstring(GetCommandLineW()).find(L" --child") != std::wstring::npos;
     if (destination.empty() && !isChild)
         return 0; // an editor or application
@@ -127,6 +136,15 @@ int wmain() {
         while (ReadFile(GetStdHandle(STD_INPUT_HANDLE), answer, sizeof answer, &read, nullptr) &&
                read > 0) {
         }
+    }
+    if (!isChild) {
+        std::string firstLine;
+        std::getline(std::ifstream(std::filesystem::path(source)), firstLine);
+        Append(logPath, "source=" + firstLine + "\n");
+        const size_t slash = source.find_last_of(L"\\/");
+        if (!control.exitFor.empty() &&
+            source.substr(slash == std::wstring::npos ? 0 : slash + 1) != control.exitFor)
+            control.exitCode = 0;
     }
     if (control.child && !isChild) {
         wchar_t self[MAX_PATH] = L"";

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <optional>
 #include <string>
 
@@ -98,6 +99,53 @@ TEST(CommandLine, VeryLongPathsAreNotCut) {
 
     const std::string unquoted = directory + "durud32.exe";
     EXPECT_EQ(ComputeProfilePath(unquoted), directory + "durud32.ini");
+}
+
+} // namespace
+} // namespace durud
+
+namespace durud {
+namespace {
+
+// A selection sent to the program: one path, or several split by the platform's rules.
+TEST(CommandLine, SourcesOfASelectionSentToTheProgram) {
+    const std::vector<std::string> files = {
+        R"(C:\w\a.v)",
+        R"(C:\w\b.v)",
+        R"(C:\My Docs\c.v)",
+        R"(C:\w\a.v C:\w\b.v.v)",
+    };
+    const auto namesFile = [&files](const std::string& path) {
+        return std::find(files.begin(), files.end(), path) != files.end();
+    };
+    using Paths = std::vector<std::string>;
+    const struct {
+        const char* Name;
+        const char* Arguments;
+        Paths Sources;
+    } cases[] = {
+        {"none", "", {}},
+        {"one path", R"(C:\w\a.v)", {R"(C:\w\a.v)"}},
+        {"one quoted path with blanks", R"("C:\My Docs\c.v")", {R"(C:\My Docs\c.v)"}},
+        {"one unquoted path with blanks", R"(C:\My Docs\c.v)", {R"(C:\My Docs\c.v)"}},
+        {"two paths", R"(C:\w\a.v C:\w\b.v)", {R"(C:\w\a.v)", R"(C:\w\b.v)"}},
+        {"quoted and plain, tabs and runs of blanks",
+         "\"C:\\My Docs\\c.v\" \t C:\\w\\a.v  \"C:\\w\\b.v\"",
+         {R"(C:\My Docs\c.v)", R"(C:\w\a.v)", R"(C:\w\b.v)"}},
+        {"every part quoted, the first and last quote meeting the whole",
+         R"("C:\w\a.v" "C:\w\b.v")",
+         {R"(C:\w\a.v)", R"(C:\w\b.v)"}},
+        // The whole text names a file: it stays one source, though its parts would too.
+        {"the whole text is a file", R"(C:\w\a.v C:\w\b.v.v)", {R"(C:\w\a.v C:\w\b.v.v)"}},
+        {"one part missing", R"(C:\w\a.v C:\w\x.v)", {R"(C:\w\a.v C:\w\x.v)"}},
+        {"a missing path", R"(C:\w\x.v)", {R"(C:\w\x.v)"}},
+        {"the same file twice", R"(C:\w\a.v C:\w\a.v)", {R"(C:\w\a.v)", R"(C:\w\a.v)"}},
+        {"a lone quote", "\"", {""}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        EXPECT_EQ(SourcesFromArgument(c.Arguments, namesFile), c.Sources);
+    }
 }
 
 } // namespace

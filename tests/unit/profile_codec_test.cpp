@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -215,7 +216,39 @@ TEST(ProfileLoading, ReadsEveryKeyOnceInTheLoadOrder) {
     expected.push_back({"Shell", "AusgabeFenster", {}});
     for (int i = 1; i <= 10; ++i)
         expected.push_back({"Zuletzt", "Datei" + std::to_string(i), {}});
+    expected.push_back({"Shell", "Beobachten", {}}); // the watch, last
     EXPECT_EQ(Describe(store.reads), Describe(expected));
+}
+
+// The watch's key is written only once a user turned the watch on, then kept.
+TEST(ProfileSaving, TheWatchKeyIsWrittenOnlyOnceTheWatchWasOn) {
+    const struct {
+        const char* Name;
+        std::optional<std::string> Before; // nothing: the file has no such key
+        bool On;
+        std::optional<std::string> After;
+    } cases[] = {
+        {"never on", std::nullopt, false, std::nullopt},
+        {"turned on", std::nullopt, true, "TRUE"},
+        {"turned off again", "TRUE", false, "FALSE"},
+        {"kept on", "true", true, "TRUE"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        MemoryProfileStore store;
+        if (c.Before)
+            store.Write("Shell", "Beobachten", *c.Before);
+        ShellSettings loaded;
+        LoadSettings(loaded, store);
+        EXPECT_EQ(loaded.WatchSource, c.Before && *c.Before != "FALSE");
+        ShellSettings settings;
+        settings.WatchSource = c.On;
+        SaveSettings(settings, store);
+        const auto* written = store.Find("Shell", "Beobachten");
+        ASSERT_EQ(written != nullptr, c.After.has_value());
+        if (written)
+            EXPECT_EQ(written->Value, *c.After);
+    }
 }
 
 TEST(ProfileLoading, EmptyFileGivesTheInitialStateWithTheAsciiProfile) {

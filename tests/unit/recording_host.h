@@ -58,8 +58,9 @@ class RecordingHost : public UserInteraction, public Platform {
     }
     void UpdateProgramCaptions() override { Calls.push_back("UpdateProgramCaptions"); }
     PromptAnswer Ask(const std::string& text, PromptKind kind) override {
-        static const char* const kinds[] = {"Warning",  "Error",          "ConfirmOkCancel",
-                                            "AskYesNo", "AskYesNoRefuse", "WarningYesNo"};
+        static const char* const kinds[] = {"Warning",    "Error",          "ConfirmOkCancel",
+                                            "AskYesNo",   "AskYesNoRefuse", "WarningYesNo",
+                                            "Information"};
         Calls.push_back(std::string("Prompt ") + kinds[static_cast<int>(kind)] + ": " + text);
         if (Answers.empty())
             return PromptAnswer::Ok;
@@ -129,7 +130,7 @@ class RecordingHost : public UserInteraction, public Platform {
     std::function<void(std::string)> RunOutputReporter(int runId) override {
         return [runId](std::string) { static_cast<void>(runId); };
     }
-    void BeginRunOutput(int runId, const std::string& runName) override {
+    void BeginRunOutput(int runId, const std::string& runName, bool) override {
         Calls.push_back("BeginRunOutput " + std::to_string(runId) + " " + runName);
     }
     bool OutputShown = false;
