@@ -50,7 +50,7 @@ constexpr UINT_PTR kWatchTimer = 2;
 
 // Posted once the window is shown, so that the question has a visible owner: the series
 // several sources on the command line offer.
-constexpr UINT kOfferStartSeries = WM_APP + 2;
+constexpr UINT kOfferStartSeries = WM_APP + 3;
 
 bool IsFormatButton(int id) {
     for (int buttonId : kFormatButtonIds) {
