@@ -387,50 +387,56 @@ int Flood(const std::wstring& program, const std::wstring& profile) {
     }
     std::printf("flood_cpu_ms %.1f\nflood_longest_wait_ms %.1f\n",
                 CpuMs(shell.process.hProcess) - before, longest);
-    // The shell's CPU time while it watches its source for `seconds` and nothing changes;
-    // prints "watch_cpu_ms <ms> <seconds>".
-    int Watch(const std::wstring& program, const std::wstring& profile, int seconds) {
-        PlaceProfile(program, profile);
-        Run shell;
-        StartAndWaitReady(program, L"", shell);
-        const auto begin = Clock::now();
-        for (;;) {
-            wchar_t title[256] = L"";
-            GetWindowTextW(shell.window, title, 256);
-            if (std::wcsstr(title, L"beobachtet"))
-                break;
-            if (MsSince(begin) > 10000)
-                Fail("the shell does not watch its source");
-            std::this_thread::sleep_for(std::chrono::milliseconds(10));
-        }
-        const double before = CpuMs(shell.process.hProcess);
-        std::this_thread::sleep_for(std::chrono::seconds(seconds));
-        std::printf("watch_cpu_ms %.1f %d\n", CpuMs(shell.process.hProcess) - before, seconds);
-        std::fflush(stdout);
-        double hiddenMs = 0, endedMs = 0;
-        CloseAndWait(shell, hiddenMs, endedMs);
-        Release(shell);
-        return 0;
-    }
+    double hiddenMs = 0, endedMs = 0;
+    CloseAndWait(shell, hiddenMs, endedMs);
+    Release(shell);
+    return 0;
+}
 
-    int Show(const std::wstring& program, const std::wstring& readyFile,
-             const std::wstring& closeFile, const std::wstring& arguments) {
-        Run run;
-        StartAndWaitReady(program, arguments, run);
-        RECT rect{};
-        GetWindowRect(run.window, &rect);
-        if (FILE* ready = _wfopen(readyFile.c_str(), L"w")) {
-            std::fprintf(ready, "%ld %ld %ld %ld\n", rect.left, rect.top, rect.right - rect.left,
-                         rect.bottom - rect.top);
-            std::fclose(ready);
-        }
-        while (GetFileAttributesW(closeFile.c_str()) == INVALID_FILE_ATTRIBUTES)
-            std::this_thread::sleep_for(std::chrono::milliseconds(50));
-        double hiddenMs = 0, endedMs = 0;
-        CloseAndWait(run, hiddenMs, endedMs);
-        Release(run);
-        return 0;
+// The shell's CPU time while it watches its source for `seconds` and nothing changes;
+// prints "watch_cpu_ms <ms> <seconds>".
+int Watch(const std::wstring& program, const std::wstring& profile, int seconds) {
+    PlaceProfile(program, profile);
+    Run shell;
+    StartAndWaitReady(program, L"", shell);
+    const auto begin = Clock::now();
+    for (;;) {
+        wchar_t title[256] = L"";
+        GetWindowTextW(shell.window, title, 256);
+        if (std::wcsstr(title, L"beobachtet"))
+            break;
+        if (MsSince(begin) > 10000)
+            Fail("the shell does not watch its source");
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
     }
+    const double before = CpuMs(shell.process.hProcess);
+    std::this_thread::sleep_for(std::chrono::seconds(seconds));
+    std::printf("watch_cpu_ms %.1f %d\n", CpuMs(shell.process.hProcess) - before, seconds);
+    std::fflush(stdout);
+    double hiddenMs = 0, endedMs = 0;
+    CloseAndWait(shell, hiddenMs, endedMs);
+    Release(shell);
+    return 0;
+}
+
+int Show(const std::wstring& program, const std::wstring& readyFile, const std::wstring& closeFile,
+         const std::wstring& arguments) {
+    Run run;
+    StartAndWaitReady(program, arguments, run);
+    RECT rect{};
+    GetWindowRect(run.window, &rect);
+    if (FILE* ready = _wfopen(readyFile.c_str(), L"w")) {
+        std::fprintf(ready, "%ld %ld %ld %ld\n", rect.left, rect.top, rect.right - rect.left,
+                     rect.bottom - rect.top);
+        std::fclose(ready);
+    }
+    while (GetFileAttributesW(closeFile.c_str()) == INVALID_FILE_ATTRIBUTES)
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    double hiddenMs = 0, endedMs = 0;
+    CloseAndWait(run, hiddenMs, endedMs);
+    Release(run);
+    return 0;
+}
 
 } // namespace
 
