@@ -123,6 +123,16 @@ void KeptOutput::Clear() {
     errorLines_ = 0;
 }
 
+std::string TailToShow(std::string_view kept, size_t limit) {
+    if (kept.size() <= limit)
+        return std::string(kept);
+    const std::string mark = Text(TextId::OutputShownTail) + "\r\n";
+    size_t start = kept.size() - (limit > mark.size() ? limit - mark.size() : 0);
+    const size_t lineEnd = kept.find('\n', start);
+    start = lineEnd == std::string_view::npos ? kept.size() : lineEnd + 1;
+    return mark + std::string(kept.substr(start));
+}
+
 std::string OutputStatus(std::chrono::milliseconds elapsed, std::optional<std::uint32_t> exitCode,
                          int errorLines) {
     std::string status = exitCode

@@ -52,6 +52,12 @@ class KeptOutput {
     int errorLines_ = 0;
 };
 
+// What the window's text field shows of the kept output: all of it up to `limit` bytes,
+// else its last whole lines within the limit after a line that says the rest is kept for
+// copying and saving. A text field with megabytes in it answers too slowly.
+std::string TailToShow(std::string_view kept, size_t limit);
+inline constexpr size_t kMaxShownOutput = 256 * 1024;
+
 // The window's status line: "läuft seit 3,2 s" while the run goes, then "fertig nach 2,1 s,
 // Fehlercode 0", each followed by the error lines counted, when there are any.
 std::string OutputStatus(std::chrono::milliseconds elapsed, std::optional<std::uint32_t> exitCode,

@@ -88,6 +88,7 @@ void OutputWindow::BeginRun(int runId, const std::string& name, bool continuesSe
     if (!continuesSeries) {
         kept_.Clear();
         SetItemText(IDC_OUTPUT_TEXT, "");
+        shownBytes_ = 0;
     }
     runId_ = runId;
     runName_ = name;
@@ -126,13 +127,17 @@ void OutputWindow::AppendText(const std::string& text) {
         return;
     const std::string shown = WithWindowLineEnds(text);
     HWND edit = Item(IDC_OUTPUT_TEXT);
-    if (kept_.Append(shown)) {
-        // Older text was dropped: the control shows what is kept, from the mark on.
-        SetControlText(edit, kept_.Text());
+    const bool cut = kept_.Append(shown);
+    if (cut || shownBytes_ + shown.size() > kMaxShownOutput) {
+        // The field shows the newest part, with room to grow before the next refill.
+        const std::string tail = TailToShow(kept_.Text(), kMaxShownOutput / 4 * 3);
+        SetControlText(edit, tail);
+        shownBytes_ = tail.size();
     } else {
         const LRESULT end = SendMessageW(edit, WM_GETTEXTLENGTH, 0, 0);
         SendMessageW(edit, EM_SETSEL, static_cast<WPARAM>(end), end);
         SendMessageW(edit, EM_REPLACESEL, FALSE, reinterpret_cast<LPARAM>(ToWide(shown).c_str()));
+        shownBytes_ += shown.size();
     }
     SendMessageW(edit, EM_SCROLLCARET, 0, 0);
 }

@@ -55,6 +55,7 @@ class OutputWindow : public Dialog {
     std::string runName_;
     std::optional<OutputDecoder> decoder_;
     KeptOutput kept_;
+    size_t shownBytes_ = 0; // of it in the text field
     std::chrono::steady_clock::time_point started_;
     std::optional<std::uint32_t> exitCode_;
     std::chrono::milliseconds took_{0};

@@ -112,6 +112,19 @@ TEST(KeptOutput, CountsTheLinesThatReportAnError) {
     EXPECT_EQ(kept.ErrorLines(), 5);
 }
 
+TEST(TailToShow, TheNewestWholeLinesWithinTheLimitAfterAMark) {
+    EXPECT_EQ(TailToShow("eins\r\nzwei\r\n", 100), "eins\r\nzwei\r\n");
+    std::string kept;
+    for (int i = 0; i < 1000; ++i)
+        kept += "Zeile " + std::to_string(i) + "\r\n";
+    const std::string shown = TailToShow(kept, 500);
+    EXPECT_LE(shown.size(), 500u);
+    EXPECT_EQ(shown.rfind("[\xE2\x80\xA6 fr\xC3\xBChere Ausgabe", 0), 0u);
+    const size_t firstLine = shown.find('\n') + 1;
+    EXPECT_EQ(shown.substr(firstLine, 6), "Zeile ");
+    EXPECT_EQ(shown.substr(shown.size() - 11), "Zeile 999\r\n");
+}
+
 TEST(OutputStatus, RunningFinishedAndTheErrorsCounted) {
     EXPECT_EQ(OutputStatus(3200ms, std::nullopt, 0), "l\xC3\xA4uft seit 3,2 s");
     EXPECT_EQ(OutputStatus(2100ms, 0u, 0), "fertig nach 2,1 s, Fehlercode 0");
