@@ -5,7 +5,7 @@
 #include <string>
 #include <windows.h>
 
-#include <shellapi.h> // needs windows.h first
+#include "bench/leave_destination.h"
 
 int wmain() {
     LARGE_INTEGER started;
@@ -27,17 +27,7 @@ int wmain() {
         MoveFileExW(partial.c_str(), record.c_str(), MOVEFILE_REPLACE_EXISTING);
     }
     WaitForSingleObject(stop, 60000);
-    // A converter that did its work leaves its destination (the argument after "-o"); the
-    // shell would report a run without one.
-    int count = 0;
-    wchar_t** arguments = CommandLineToArgvW(GetCommandLineW(), &count);
-    for (int i = 1; arguments && i + 1 < count; ++i) {
-        if (std::wstring(arguments[i]) == L"-o") {
-            if (FILE* destination = _wfopen(arguments[i + 1], L"w"))
-                std::fclose(destination);
-        }
-    }
-    LocalFree(arguments);
+    LeaveDestination();
     CloseHandle(stop);
     CloseHandle(running);
     return 0;

@@ -4,7 +4,7 @@
 #include <string>
 #include <windows.h>
 
-#include <shellapi.h> // needs windows.h first
+#include "bench/leave_destination.h"
 
 int wmain() {
     std::string block;
@@ -16,15 +16,6 @@ int wmain() {
         if (!WriteFile(out, block.data(), static_cast<DWORD>(block.size()), &written, nullptr))
             return 1;
     }
-    // A converter that did its work leaves its destination (the argument after "-o").
-    int count = 0;
-    wchar_t** arguments = CommandLineToArgvW(GetCommandLineW(), &count);
-    for (int i = 1; arguments && i + 1 < count; ++i) {
-        if (std::wstring(arguments[i]) == L"-o") {
-            if (FILE* destination = _wfopen(arguments[i + 1], L"w"))
-                std::fclose(destination);
-        }
-    }
-    LocalFree(arguments);
+    LeaveDestination();
     return 0;
 }

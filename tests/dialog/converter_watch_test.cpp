@@ -14,18 +14,7 @@ class ConverterWatch : public ::testing::Test {
   protected:
     TempFolder folder{::testing::UnitTest::GetInstance()->current_test_info()->name()};
 
-    void Open(TestShellDlg& dlg) {
-        std::ofstream(folder.Path() / "buch.v") << "x";
-        // A UTF-16 file, as the program keeps it, filled through the profile functions.
-        const std::string profile = folder.Utf8("durud32.ini");
-        std::ofstream(folder.Path() / "durud32.ini", std::ios::binary) << "\xFF\xFE";
-        WritePrivateProfileStringW(L"VEK", L"App", L"C:\\tools\\vek.exe", ToWide(profile).c_str());
-        WritePrivateProfileStringW(L"Shell", L"Source", ToWide(folder.Utf8("buch.v")).c_str(),
-                                   ToWide(profile).c_str());
-        dlg.commandLine = "\"" + folder.Utf8("durud32.exe") + "\"";
-        dlg.followRuns = true;
-        ASSERT_TRUE(dlg.CreateModeless());
-    }
+    void Open(TestShellDlg& dlg) { ASSERT_TRUE(OpenWithSourceAndConverter(dlg, folder)); }
 
     // The run ends as the thread pool reports it: from another thread, then the dialog's
     // own thread picks it up.

@@ -12,7 +12,9 @@
 
 #include <deque>
 #include <filesystem>
+#include <fstream>
 #include <functional>
+#include <initializer_list>
 #include <memory>
 #include <optional>
 #include <string>
@@ -218,5 +220,24 @@ class TempFolder {
   private:
     std::filesystem::path path_;
 };
+
+// Opens `dlg` as a shell whose profile (UTF-16, as the program keeps it) names the source
+// "buch.v" in `folder`, the converter "C:\\tools\\vek.exe" and any further [Shell] keys; the
+// shell follows its runs. False when the window could not be made.
+inline bool OpenWithSourceAndConverter(
+    TestShellDlg& dlg, const TempFolder& folder,
+    std::initializer_list<std::pair<const wchar_t*, const wchar_t*>> shellKeys = {}) {
+    std::ofstream(folder.Path() / "buch.v") << "x";
+    const std::wstring profile = ToWide(folder.Utf8("durud32.ini"));
+    std::ofstream(folder.Path() / "durud32.ini", std::ios::binary) << "\xFF\xFE";
+    WritePrivateProfileStringW(L"VEK", L"App", L"C:\\tools\\vek.exe", profile.c_str());
+    WritePrivateProfileStringW(L"Shell", L"Source", ToWide(folder.Utf8("buch.v")).c_str(),
+                               profile.c_str());
+    for (const auto& [key, value] : shellKeys)
+        WritePrivateProfileStringW(L"Shell", key, value, profile.c_str());
+    dlg.commandLine = "\"" + folder.Utf8("durud32.exe") + "\"";
+    dlg.followRuns = true;
+    return dlg.CreateModeless();
+}
 
 } // namespace durud::test

@@ -41,16 +41,7 @@ class OutputWindowTest : public ::testing::Test {
     HWND output = nullptr;
 
     void SetUp() override {
-        std::ofstream(folder.Path() / "buch.v") << "x";
-        const std::string profile = folder.Utf8("durud32.ini");
-        std::ofstream(folder.Path() / "durud32.ini", std::ios::binary) << "\xFF\xFE";
-        for (const auto& [key, value] : {std::pair{L"Source", ToWide(folder.Utf8("buch.v"))},
-                                         std::pair{L"AusgabeImFenster", std::wstring(L"TRUE")}})
-            WritePrivateProfileStringW(L"Shell", key, value.c_str(), ToWide(profile).c_str());
-        WritePrivateProfileStringW(L"VEK", L"App", L"C:\\tools\\vek.exe", ToWide(profile).c_str());
-        dlg.commandLine = "\"" + folder.Utf8("durud32.exe") + "\"";
-        dlg.followRuns = true;
-        ASSERT_TRUE(dlg.CreateModeless());
+        ASSERT_TRUE(OpenWithSourceAndConverter(dlg, folder, {{L"AusgabeImFenster", L"TRUE"}}));
         dlg.Click(IDC_EXEC_SOURCE);
         ASSERT_EQ(dlg.launches.size(), 1u);
         output = FindOutputWindow(L"VEK-Ausgabe \u2013 buch.v");

@@ -36,17 +36,7 @@ class RunMenu : public ::testing::Test {
     TempFolder folder{::testing::UnitTest::GetInstance()->current_test_info()->name()};
     TestShellDlg dlg;
 
-    void SetUp() override {
-        std::ofstream(folder.Path() / "buch.v") << "x";
-        const std::string profile = folder.Utf8("durud32.ini");
-        std::ofstream(folder.Path() / "durud32.ini", std::ios::binary) << "\xFF\xFE";
-        WritePrivateProfileStringW(L"VEK", L"App", L"C:\\tools\\vek.exe", ToWide(profile).c_str());
-        WritePrivateProfileStringW(L"Shell", L"Source", ToWide(folder.Utf8("buch.v")).c_str(),
-                                   ToWide(profile).c_str());
-        dlg.commandLine = "\"" + folder.Utf8("durud32.exe") + "\"";
-        dlg.followRuns = true;
-        ASSERT_TRUE(dlg.CreateModeless());
-    }
+    void SetUp() override { ASSERT_TRUE(OpenWithSourceAndConverter(dlg, folder)); }
     HMENU Bar() const { return GetMenu(dlg.Handle()); }
     bool IsGreyed(UINT id) const {
         return (GetMenuState(Bar(), id, MF_BYCOMMAND) & (MF_GRAYED | MF_DISABLED)) != 0;
