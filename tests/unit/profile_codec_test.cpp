@@ -210,6 +210,7 @@ TEST(ProfileLoading, ReadsEveryKeyOnceInTheLoadOrder) {
     // The window for the converter's output and the sources used last, after everything else.
     expected.push_back({"Shell", "AusgabeImFenster", {}});
     expected.push_back({"Shell", "AusgabeFenster", {}});
+    expected.push_back({"Shell", "Sprache", {}});
     for (int i = 1; i <= 10; ++i)
         expected.push_back({"Zuletzt", "Datei" + std::to_string(i), {}});
     EXPECT_EQ(Describe(store.reads), Describe(expected));
