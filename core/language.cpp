@@ -56,6 +56,10 @@ std::uint16_t ResourceLanguageId(Language language) {
     return language == Language::German ? 0x0407 : 0x0409;
 }
 
+const char* HelpPageOf(Language language) {
+    return language == Language::German ? "durud32.html" : "durud32-en.html";
+}
+
 Language ChooseLanguage(std::string_view setting, std::uint16_t uiLanguage) {
     return LanguageOfSetting(setting).value_or(LanguageOfUiLanguage(uiLanguage));
 }

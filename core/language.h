@@ -26,6 +26,9 @@ const char* SettingOfLanguage(Language language);
 // The LANGID its resources are compiled under: German (Germany) and English (United States).
 std::uint16_t ResourceLanguageId(Language language);
 
+// The help page of a language, beside the program: the same sections in both.
+const char* HelpPageOf(Language language);
+
 // The language the shell speaks: the profile's when it names one, else the user's.
 Language ChooseLanguage(std::string_view setting, std::uint16_t uiLanguage);
 

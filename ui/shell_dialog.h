@@ -41,6 +41,11 @@ class CShellDlg : public Dialog, private UserInteraction {
     // A key typed into the window: true when it was one of the menu's shortcuts and became
     // its command.
     bool TranslateShortcut(MSG& message);
+    // Reads the profile before the window exists, so that the language it names can choose
+    // the templates; the window then shows what was read.
+    void LoadProfileBeforeWindow();
+    // The profile's language ("de", "en" or empty: the user's Windows language decides).
+    const std::string& LanguageSetting() const { return settings_.Language; }
 
   protected:
     // What a test replaces: the process command line (UTF-8, where the profile path and
@@ -98,6 +103,11 @@ class CShellDlg : public Dialog, private UserInteraction {
     void OnOpenDestinationFolder();
     void OnRecentSource(size_t index);
     void OnOutputInWindow();
+    // Keeps the language for the next start and says so in that language.
+    void OnChooseLanguage(Language language);
+    void OnChooseGerman();
+    void OnChooseEnglish();
+    void UseMenuInUse();
     OutputWindow& Output();
     // What Exec would start now; false, after saying why, when it would not start.
     bool PlanOrExplain(ConverterPlan& plan);
