@@ -15,8 +15,6 @@ namespace durud::e2e {
 
 namespace {
 
-constexpr wchar_t kMainTitle[] = L"VEK-Shell f\u00fcr Win32";
-
 template <typename Predicate> bool WaitUntil(Predicate ready, int timeoutMs) {
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
     while (std::chrono::steady_clock::now() < deadline) {
@@ -58,8 +56,8 @@ bool ShellProcess::StartCommandLine(const std::wstring& commandLine,
     WaitForInputIdle(process_.hProcess, 10000);
     const bool shown = WaitUntil(
         [&] {
-            window_ = test::FindVisibleWindowOf(process_.dwProcessId, [](HWND window) {
-                return test::IsDialogTitled(window, kMainTitle);
+            window_ = test::FindVisibleWindowOf(process_.dwProcessId, [this](HWND window) {
+                return test::IsDialogTitled(window, mainTitle_.c_str());
             });
             return window_ != nullptr;
         },
