@@ -6,6 +6,7 @@
 #include "settings/profile_file_win32.h"
 #include "ui/clipboard.h"
 #include "ui/file_chooser.h"
+#include "ui/system_function.h"
 
 #include <cstdio>
 
@@ -41,16 +42,21 @@ OutputWindow::OutputWindow(HWND owner, std::string& place, std::function<void()>
 
 OutputWindow::~OutputWindow() {
     Close();
-    if (font_)
-        DeleteObject(font_);
+    if (font_) {
+        if (auto* deleteObject =
+                LoadSystemFunction<decltype(DeleteObject)>(L"gdi32.dll", "DeleteObject"))
+            deleteObject(font_);
+    }
 }
 
 bool OutputWindow::OnInitDialog() {
     Dialog::OnInitDialog();
-    // Console output lines up in columns: a fixed-width font.
-    font_ = CreateFontW(-13, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET,
-                        OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
-                        FIXED_PITCH | FF_MODERN, L"Courier New");
+    // Console output lines up in columns: a fixed-width font. gdi32 is loaded on first use,
+    // so that start-up imports what a bare dialog imports.
+    if (auto* createFont = LoadSystemFunction<decltype(CreateFontW)>(L"gdi32.dll", "CreateFontW"))
+        font_ = createFont(-13, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET,
+                           OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
+                           FIXED_PITCH | FF_MODERN, L"Courier New");
     SendMessageW(Item(IDC_OUTPUT_TEXT), WM_SETFONT, reinterpret_cast<WPARAM>(font_), FALSE);
     // Room for everything kept; the default limit is 30 000 characters.
     SendMessageW(Item(IDC_OUTPUT_TEXT), EM_SETLIMITTEXT, 0, 0);

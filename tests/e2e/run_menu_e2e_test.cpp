@@ -161,6 +161,30 @@ TEST_F(RunMenuEndToEnd, TheSourcesUsedLastSurviveARestart) {
     EXPECT_EQ(saved.values.count("Zuletzt/Datei3"), 0u);
 }
 
+// The file manager's windows a test opened, named after its folder: closed, so that no
+// program of the test outlives it (a file manager left open keeps the test's output open).
+void CloseFileManagerWindows() {
+    const auto openWindows = [] {
+        std::vector<HWND> windows;
+        EnumWindows(
+            [](HWND window, LPARAM found) {
+                wchar_t title[512] = L"";
+                GetWindowTextW(window, title, 512);
+                if (IsWindowVisible(window) &&
+                    std::wstring(title).find(L"durud-e2e-") != std::wstring::npos)
+                    reinterpret_cast<std::vector<HWND>*>(found)->push_back(window);
+                return TRUE;
+            },
+            reinterpret_cast<LPARAM>(&windows));
+        return windows;
+    };
+    for (HWND window : openWindows())
+        PostMessageW(window, WM_CLOSE, 0, 0);
+    for (int i = 0; i < 200 && !openWindows().empty(); ++i)
+        Sleep(25);
+    EXPECT_TRUE(openWindows().empty());
+}
+
 TEST_F(RunMenuEndToEnd, TheOutputFolderIsOpenedOrAFolderNotYetMadeIsNamed) {
     ShellProcess shell;
     StartShell(shell, Source().wstring());
@@ -175,6 +199,7 @@ TEST_F(RunMenuEndToEnd, TheOutputFolderIsOpenedOrAFolderNotYetMadeIsNamed) {
     shell.WaitIdle();
     EXPECT_EQ(GetLastActivePopup(shell.MainWindow()), shell.MainWindow());
     EXPECT_TRUE(shell.Close());
+    CloseFileManagerWindows();
 }
 
 } // namespace
