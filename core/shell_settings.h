@@ -45,8 +45,9 @@ struct ShellSettings {
     FormatId Format = FormatId::Ascii;
     bool UseHold = false;
     bool UseWarnings = false;
-    bool OutputInWindow = false; // the converter's output in the shell's window, not a console
+    bool OutputInWindow = false;   // the converter's output in the shell's window, not a console
     std::string OutputWindowPlace; // "x,y,width,height" of that window; empty: not yet placed
+    std::string Language; // "de" or "en" when chosen (core/language.h); empty: Windows decides
     std::string LogFile;
     std::string HypFile;
     std::string TreeFile;

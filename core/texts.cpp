@@ -4,25 +4,40 @@ namespace durud {
 
 namespace {
 
-// The texts compiled in: what a program without the string table (the native tests) shows.
-const char* BuiltInText(TextId id) {
+Language languageInUse = Language::German;
+
+} // namespace
+
+const char* BuiltInText(Language language, TextId id) {
+    const bool german = language == Language::German;
     switch (id) {
-#define DURUD_TEXT(id, name, text)                                                                 \
+#define DURUD_TEXT(id, name, germanText, englishText)                                              \
     case TextId::name:                                                                             \
-        return text;
+        return german ? germanText : englishText;
 #include "resources/texts.inc"
 #undef DURUD_TEXT
     }
     return "";
 }
 
-} // namespace
+void UseLanguage(Language language) {
+    languageInUse = language;
+    ApplyLanguageToPlatform(language);
+}
+
+Language LanguageInUse() {
+    return languageInUse;
+}
+
+std::string TextIn(Language language, TextId id) {
+    std::string text;
+    if (LoadResourceText(language, static_cast<int>(id), text))
+        return text;
+    return BuiltInText(language, id);
+}
 
 std::string Text(TextId id) {
-    std::string text;
-    if (LoadResourceText(static_cast<int>(id), text))
-        return text;
-    return BuiltInText(id);
+    return TextIn(languageInUse, id);
 }
 
 std::string FormatText(TextId id, std::initializer_list<std::string_view> arguments) {

@@ -3,8 +3,10 @@
 namespace durud {
 
 // Outside Windows there are no resources: the compiled-in texts are used.
-bool LoadResourceText(int, std::string&) {
+bool LoadResourceText(Language, int, std::string&) {
     return false;
 }
+
+void ApplyLanguageToPlatform(Language) {}
 
 } // namespace durud

@@ -1,20 +1,25 @@
 #include "core/texts.h"
 
+#include "platform/language_resources_win32.h"
 #include "platform/wide_text.h"
 
 #include <windows.h>
 
 namespace durud {
 
-bool LoadResourceText(int id, std::string& text) {
-    // With a zero length, LoadStringW hands out a pointer into the resource itself.
-    const wchar_t* resource = nullptr;
-    const int length = LoadStringW(GetModuleHandleW(nullptr), static_cast<UINT>(id),
-                                   reinterpret_cast<wchar_t*>(&resource), 0);
-    if (length <= 0 || resource == nullptr)
+bool LoadResourceText(Language language, int id, std::string& text) {
+    std::wstring resource;
+    if (!LoadLanguageString(ResourceLanguageId(language), id, resource))
         return false;
-    text = FromWide(std::wstring(resource, static_cast<size_t>(length)));
+    text = FromWide(resource);
     return true;
+}
+
+void ApplyLanguageToPlatform(Language language) {
+    // What the system itself shows for the thread (message-box buttons, where the system
+    // follows it) in the same language; the program's own resources are asked for by
+    // language explicitly.
+    SetThreadUILanguage(ResourceLanguageId(language));
 }
 
 } // namespace durud

@@ -22,13 +22,14 @@ file(REMOVE_RECURSE ${stage})
 file(REMOVE ${OUTPUT_DIR}/${base}.zip ${OUTPUT_DIR}/${base}.msi)
 file(MAKE_DIRECTORY ${stage})
 
-file(COPY ${PROGRAM} ${HELP_PAGE} DESTINATION ${stage})
+file(COPY ${PROGRAM} ${HELP_PAGE} ${HELP_PAGE_EN} DESTINATION ${stage})
 # The texts are for Notepad: CRLF line ends.
 set(DURUD_RELEASE_VERSION ${VERSION})
 configure_file(${PACKAGING_DIR}/LIESMICH.txt ${stage}/LIESMICH.txt @ONLY NEWLINE_STYLE CRLF)
+configure_file(${PACKAGING_DIR}/README.txt ${stage}/README.txt @ONLY NEWLINE_STYLE CRLF)
 configure_file(${LICENSE} ${stage}/LICENSE.txt @ONLY NEWLINE_STYLE CRLF)
 
-set(contents durud32.exe durud32.html LIESMICH.txt LICENSE.txt)
+set(contents durud32.exe durud32.html durud32-en.html LIESMICH.txt README.txt LICENSE.txt)
 # -X: no Unix owners and times beyond the standard fields.
 execute_process(COMMAND ${ZIP} -X -q ${OUTPUT_DIR}/${base}.zip ${contents}
                 WORKING_DIRECTORY ${stage} RESULT_VARIABLE zip_ok)

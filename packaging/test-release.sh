@@ -63,7 +63,7 @@ upgrade_stage=$dist/durud32-$higher-win64
 
 # The program that looks at the installation from outside.
 cmake --preset win64 >/dev/null
-cmake --build --preset win64 -j2 --target release_check >/dev/null
+cmake --build --preset win64 -j2 --target release_check durud_test_locales >/dev/null
 release_check=$PWD/build/win64/bin/release_check.exe
 
 # ---- a Wine prefix of its own -----------------------------------------------------------
@@ -79,10 +79,11 @@ work=$prefix/test
 mkdir -p "$work"
 
 # Runs a Windows program with its output in files (a pipe would keep Wine waiting), then
-# prints its output without CRs.
+# prints its output without CRs. Under a German Windows: the release check finds the shell by
+# its German title.
 win() {
     local status=0
-    wine "$@" >"$work/out.txt" 2>"$work/err.txt" </dev/null || status=$?
+    LC_ALL=de_DE.UTF-8 LOCPATH="$PWD/build/win64/locale" wine "$@" >"$work/out.txt" 2>"$work/err.txt" </dev/null || status=$?
     tr -d '\r' <"$work/out.txt"
     ((status == 0)) || grep -v '^wine: \|^[0-9a-f]*:err:' "$work/err.txt" | tr -d '\r' >&2 || true
     return $status
@@ -104,9 +105,10 @@ echo "--- portable zip"
 portable="$profile_dir/Werkzeuge/durud32"
 mkdir -p "$portable"
 unzip -q "$zip_file" -d "$portable"
-check "zip holds program, help page, LIESMICH and licence" \
+check "zip holds program, both help pages, LIESMICH, README and licence" \
     test -f "$portable/durud32.exe" -a -f "$portable/durud32.html" \
-    -a -f "$portable/LIESMICH.txt" -a -f "$portable/LICENSE.txt"
+    -a -f "$portable/durud32-en.html" -a -f "$portable/LIESMICH.txt" \
+    -a -f "$portable/README.txt" -a -f "$portable/LICENSE.txt"
 check "unpacked program starts and closes" \
     win "$release_check" run "$(windows_path "$portable/durud32.exe")"
 check "its settings are beside it" test -s "$portable/durud32.ini"
@@ -117,7 +119,7 @@ echo "--- installer $(basename "$msi_file")"
 start=$(date +%s.%N)
 check "silent install succeeds" win msiexec /i "$(windows_path "$msi_file")" /qn
 install_seconds=$(seconds_since "$start")
-for file in durud32.exe durud32.html LIESMICH.txt LICENSE.txt; do
+for file in durud32.exe durud32.html durud32-en.html LIESMICH.txt README.txt LICENSE.txt; do
     check "installed $file is the packaged one" cmp -s "$stage/$file" "$installed_unix/$file"
 done
 

@@ -31,6 +31,8 @@
 #define IDM_RECENT_FIRST        3010    // the sources used last: 3010 to 3019
 #define IDM_RUN_WATCH           3005    // "Bei Änderung neu umwandeln", a check item
 #define IDM_OUTPUT_IN_WINDOW    3006    // "Ausgabe im Fenster", a check item
+#define IDM_LANGUAGE_GERMAN     3020    // "Sprache" > "Deutsch", a radio item
+#define IDM_LANGUAGE_ENGLISH    3021    // "Sprache" > "English"
 
 // System-menu command of the info item (low four bits must stay zero)
 #define IDM_INFOBOX 0x0010

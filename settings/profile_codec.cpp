@@ -176,6 +176,7 @@ void LoadSettings(ShellSettings& settings, ProfileStore& store) {
 
     settings.OutputInWindow = ReadFlag(store, kShellSection, "AusgabeImFenster");
     settings.OutputWindowPlace = ReadText(store, kShellSection, "AusgabeFenster");
+    settings.Language = ReadText(store, kShellSection, "Sprache");
 
     settings.RecentSources.clear();
     for (size_t index = 0; index < kRecentSourceCount; ++index) {
@@ -222,6 +223,9 @@ void SaveSettings(const ShellSettings& settings, ProfileStore& store) {
     if (!settings.OutputWindowPlace.empty() ||
         store.Read(kShellSection, "AusgabeFenster", absent) != absent)
         store.Write(kShellSection, "AusgabeFenster", settings.OutputWindowPlace);
+    // Written only once chosen: without it the shell follows the user's Windows language.
+    if (!settings.Language.empty() || store.Read(kShellSection, "Sprache", absent) != absent)
+        store.Write(kShellSection, "Sprache", settings.Language);
 
     for (size_t index = 0; index < kRecentSourceCount; ++index) {
         const std::string key = RecentKey(index);

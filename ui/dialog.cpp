@@ -1,6 +1,8 @@
 #include "ui/dialog.h"
 
 #include "core/texts.h"
+#include "platform/language_resources_win32.h"
+#include "platform/module_path.h"
 #include "platform/wide_text.h"
 
 #include <algorithm>
@@ -20,19 +22,41 @@ void Dialog::Close() {
         DestroyWindow(hwnd_);
 }
 
+namespace {
+
+// The template in the language in use, asked for by that language: the system's own choice
+// follows rules that differ between Windows versions.
+const DLGTEMPLATE* TemplateInUse(int templateId) {
+    return static_cast<const DLGTEMPLATE*>(
+        FindLanguageResource(RT_DIALOG, templateId, ResourceLanguageId(LanguageInUse())));
+}
+
+} // namespace
+
+HMENU LoadMenuInUse(int menuId) {
+    const void* menu = FindLanguageResource(RT_MENU, menuId, ResourceLanguageId(LanguageInUse()));
+    return menu ? LoadMenuIndirectW(menu) : nullptr;
+}
+
 INT_PTR Dialog::DoModal(HWND owner) {
+    const DLGTEMPLATE* dialogTemplate = TemplateInUse(templateId_);
+    if (!dialogTemplate)
+        return -1;
     modal_ = true;
     const INT_PTR result =
-        DialogBoxParamW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(templateId_), owner,
-                        &Dialog::DialogProc, reinterpret_cast<LPARAM>(this));
+        DialogBoxIndirectParamW(GetModuleHandleW(nullptr), dialogTemplate, owner,
+                                &Dialog::DialogProc, reinterpret_cast<LPARAM>(this));
     modal_ = false;
     return result;
 }
 
 bool Dialog::CreateModeless(HWND owner) {
+    const DLGTEMPLATE* dialogTemplate = TemplateInUse(templateId_);
+    if (!dialogTemplate)
+        return false;
     modal_ = false;
-    HWND created = CreateDialogParamW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(templateId_),
-                                      owner, &Dialog::DialogProc, reinterpret_cast<LPARAM>(this));
+    HWND created = CreateDialogIndirectParamW(GetModuleHandleW(nullptr), dialogTemplate, owner,
+                                              &Dialog::DialogProc, reinterpret_cast<LPARAM>(this));
     // A creation refused in OnCreate destroys the window, yet the call may still return
     // its stale handle.
     return created != nullptr && hwnd_ == created;

@@ -69,7 +69,7 @@ void OpenHelpPage(Dialog& owner, const std::string& anchor) {
                           MB_OK | MB_ICONSTOP);
         return;
     }
-    const std::wstring page = ModuleDirectory() + L"durud32.html";
+    const std::wstring page = ModuleDirectory() + ToWide(HelpPageOf(LanguageInUse()));
     if (GetFileAttributesW(page.c_str()) != INVALID_FILE_ATTRIBUTES &&
         StartBrowser(HelpPageUrl(page, anchor)))
         return;

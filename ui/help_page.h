@@ -7,7 +7,8 @@
 
 namespace durud::ui {
 
-// Opens durud32.html from the program's folder in the default browser, at the section named
+// Opens the help page of the language in use (durud32.html, durud32-en.html) from the
+// program's folder in the default browser, at the section named
 // `anchor` when one is given; a failure is reported in a message box of `owner`.
 void OpenHelpPage(Dialog& owner, const std::string& anchor = {});
 

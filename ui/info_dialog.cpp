@@ -1,5 +1,7 @@
 #include "ui/info_dialog.h"
 
+#include "core/texts.h"
+#include "platform/language_resources_win32.h"
 #include "resources/resource.h"
 
 namespace durud::ui {
@@ -20,12 +22,8 @@ void AddInfoItemToSystemMenu(HWND window) {
     HMENU menu = GetSystemMenu(window, FALSE);
     if (!menu)
         return;
-    // LoadStringW with a zero length hands out a pointer into the resource itself.
-    const wchar_t* text = nullptr;
-    const int length =
-        LoadStringW(GetModuleHandleW(nullptr), IDS_ABOUTBOX, reinterpret_cast<LPWSTR>(&text), 0);
-    if (length > 0) {
-        const std::wstring item(text, static_cast<size_t>(length));
+    std::wstring item;
+    if (LoadLanguageString(ResourceLanguageId(LanguageInUse()), IDS_ABOUTBOX, item)) {
         AppendMenuW(menu, MF_SEPARATOR, 0, nullptr);
         AppendMenuW(menu, MF_STRING, IDM_INFOBOX, item.c_str());
     }

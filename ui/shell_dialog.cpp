@@ -159,9 +159,14 @@ CShellDlg::~CShellDlg() {
 
 // ---- creation, initialisation, destruction ----------------------------------------------
 
-bool CShellDlg::OnCreate() {
+void CShellDlg::LoadProfileBeforeWindow() {
     LoadProfile();
     loaded_ = true;
+}
+
+bool CShellDlg::OnCreate() {
+    if (!loaded_)
+        LoadProfileBeforeWindow();
     return true;
 }
 
@@ -171,6 +176,7 @@ bool CShellDlg::OnInitDialog() {
     durud::DeriveFromSource(settings_);
     origin_.Remember(settings_);
     Dialog::OnInitDialog();
+    UseMenuInUse();
     AddInfoItemToSystemMenu(Handle());
     SendMessageW(Handle(), WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(icon_));
     SendMessageW(Handle(), WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(icon_));
@@ -334,6 +340,8 @@ bool CShellDlg::OnButtonClicked(int id) {
         {IDM_OPEN_FOLDER, &CShellDlg::OnOpenDestinationFolder},
         {IDM_OUTPUT_IN_WINDOW, &CShellDlg::OnOutputInWindow},
         {IDM_RUN_WATCH, &CShellDlg::OnToggleWatch},
+        {IDM_LANGUAGE_GERMAN, &CShellDlg::OnChooseGerman},
+        {IDM_LANGUAGE_ENGLISH, &CShellDlg::OnChooseEnglish},
     };
     for (const auto& command : kCommands) {
         if (command.id == id) {
@@ -576,6 +584,11 @@ void CShellDlg::UpdateMenu(HMENU menu) {
     EnableMenuItem(bar, IDM_RUN_STOP, runs_.IsRunning() ? MF_ENABLED : MF_GRAYED);
     CheckMenuItem(bar, IDM_OUTPUT_IN_WINDOW, settings_.OutputInWindow ? MF_CHECKED : MF_UNCHECKED);
     CheckMenuItem(bar, IDM_RUN_WATCH, watch_.IsOn() ? MF_CHECKED : MF_UNCHECKED);
+    // The language of the next start: the chosen one, else the one Windows chose now.
+    const Language next = LanguageOfSetting(settings_.Language).value_or(LanguageInUse());
+    CheckMenuRadioItem(bar, IDM_LANGUAGE_GERMAN, IDM_LANGUAGE_ENGLISH,
+                       next == Language::German ? IDM_LANGUAGE_GERMAN : IDM_LANGUAGE_ENGLISH,
+                       MF_BYCOMMAND);
     // The "Zuletzt verwendet" list is made anew each time it opens.
     if (menu != GetSubMenu(GetSubMenu(bar, 0), 1))
         return;
@@ -961,6 +974,31 @@ void CShellDlg::OnOutputInWindow() {
     settings_.OutputInWindow = !settings_.OutputInWindow;
     CheckMenuItem(GetMenu(Handle()), IDM_OUTPUT_IN_WINDOW,
                   settings_.OutputInWindow ? MF_CHECKED : MF_UNCHECKED);
+}
+
+void CShellDlg::OnChooseGerman() {
+    OnChooseLanguage(Language::German);
+}
+
+void CShellDlg::OnChooseEnglish() {
+    OnChooseLanguage(Language::English);
+}
+
+void CShellDlg::OnChooseLanguage(Language language) {
+    // The templates in use stay until the next start: the window is not built anew.
+    settings_.Language = SettingOfLanguage(language);
+    ShowMessage(TextIn(language, TextId::LanguageAtNextStart), MB_OK | MB_ICONINFORMATION);
+}
+
+void CShellDlg::UseMenuInUse() {
+    // The template's menu is the one the system picked; the bar shows the language in use.
+    HMENU menu = LoadMenuInUse(IDR_MAIN_MENU);
+    if (!menu)
+        return;
+    HMENU old = GetMenu(Handle());
+    SetMenu(Handle(), menu);
+    if (old)
+        DestroyMenu(old);
 }
 
 std::function<void(std::string)> CShellDlg::RunOutputReporter(int runId) {

@@ -48,6 +48,11 @@ class CShellDlg : public Dialog, private UserInteraction {
     bool TranslateShortcut(MSG& message);
     // The program buttons' and the options' tooltips, for the present settings.
     void UpdateProgramTooltips();
+    // Reads the profile before the window exists, so that the language it names can choose
+    // the templates; the window then shows what was read.
+    void LoadProfileBeforeWindow();
+    // The profile's language ("de", "en" or empty: the user's Windows language decides).
+    const std::string& LanguageSetting() const { return settings_.Language; }
 
   protected:
     // What a test replaces: the process command line (UTF-8, where the profile path and
@@ -109,6 +114,11 @@ class CShellDlg : public Dialog, private UserInteraction {
     void OnOpenDestinationFolder();
     void OnRecentSource(size_t index);
     void OnOutputInWindow();
+    // Keeps the language for the next start and says so in that language.
+    void OnChooseLanguage(Language language);
+    void OnChooseGerman();
+    void OnChooseEnglish();
+    void UseMenuInUse();
     OutputWindow& Output();
     void OnToggleWatch();
     // The first file becomes the source; several are offered as a series.

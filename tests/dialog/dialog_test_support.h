@@ -22,6 +22,22 @@
 
 namespace durud::test {
 
+// The language every text, template and menu is taken in while it lives.
+class ScopedLanguage {
+  public:
+    explicit ScopedLanguage(Language language) : before_(LanguageInUse()) { UseLanguage(language); }
+    ~ScopedLanguage() { UseLanguage(before_); }
+    ScopedLanguage(const ScopedLanguage&) = delete;
+    ScopedLanguage& operator=(const ScopedLanguage&) = delete;
+
+  private:
+    Language before_;
+};
+
+inline const char* NameOf(Language language) {
+    return language == Language::German ? "German" : "English";
+}
+
 // Handles every message that is waiting, such as the close box's posted cancel.
 inline void PumpMessages() {
     MSG msg;

@@ -48,9 +48,17 @@ bool ShowsPrefixes(HWND control) {
     return !(std::wstring(name) == L"Static" && (style & SS_NOPREFIX));
 }
 
-TEST(Mnemonics, NoLetterTwiceInADialog) {
-    for (int templateId : {IDD_DURUD32_DIALOG, IDD_FORMAT_CONFIG, IDD_ABOUTBOX}) {
-        SCOPED_TRACE(templateId);
+TEST(Mnemonics, NoLetterTwiceInADialogInEveryLanguage) {
+    for (const auto& [language, templateId] : {std::pair{Language::German, IDD_DURUD32_DIALOG},
+                                               {Language::German, IDD_FORMAT_CONFIG},
+                                               {Language::German, IDD_ABOUTBOX},
+                                               {Language::German, IDD_OUTPUT},
+                                               {Language::English, IDD_DURUD32_DIALOG},
+                                               {Language::English, IDD_FORMAT_CONFIG},
+                                               {Language::English, IDD_ABOUTBOX},
+                                               {Language::English, IDD_OUTPUT}}) {
+        SCOPED_TRACE(std::string(NameOf(language)) + " " + std::to_string(templateId));
+        ScopedLanguage use(language);
         ui::Dialog dialog(templateId);
         ASSERT_TRUE(dialog.CreateModeless());
         std::map<wchar_t, std::string> owners;
@@ -67,7 +75,7 @@ TEST(Mnemonics, NoLetterTwiceInADialog) {
     }
 }
 
-TEST(Mnemonics, EveryLabelFrameOptionAndCommandHasOne) {
+TEST(Mnemonics, EveryLabelFrameOptionAndCommandHasOneInEveryLanguage) {
     // Not the program buttons (their captions are the programs' names), the browse buttons,
     // the six "-D" boxes, the three boxes whose text does not show (the buttons beside them
     // have letters), or the format buttons, which the group's letter and the arrow keys
@@ -77,8 +85,12 @@ TEST(Mnemonics, EveryLabelFrameOptionAndCommandHasOne) {
         IDC_EDIT_PARAM,  IDC_EXEC_FINAL,  IDC_EDIT_FINAL,  IDC_BROWSE_SOURCE, IDC_BROWSE_DEST,
         IDC_USE_SYMBOL1, IDC_USE_SYMBOL2, IDC_USE_SYMBOL3, IDC_USE_SYMBOL4,   IDC_USE_SYMBOL5,
         IDC_USE_SYMBOL6, IDC_USE_LOG,     IDC_USE_HYP,     IDC_USE_TREE};
-    for (int templateId : {IDD_DURUD32_DIALOG, IDD_FORMAT_CONFIG}) {
-        SCOPED_TRACE(templateId);
+    for (const auto& [language, templateId] : {std::pair{Language::German, IDD_DURUD32_DIALOG},
+                                               {Language::German, IDD_FORMAT_CONFIG},
+                                               {Language::English, IDD_DURUD32_DIALOG},
+                                               {Language::English, IDD_FORMAT_CONFIG}}) {
+        SCOPED_TRACE(std::string(NameOf(language)) + " " + std::to_string(templateId));
+        ScopedLanguage use(language);
         ui::Dialog dialog(templateId);
         ASSERT_TRUE(dialog.CreateModeless());
         for (HWND child : Children(dialog.Handle())) {

@@ -55,62 +55,66 @@ std::vector<StaticText> StaticTexts(HWND dialog) {
     return texts;
 }
 
-TEST(TextFit, EveryStaticTextFitsItsControlAtEveryDpi) {
-    TempFolder folder("text-fit");
-    TestShellDlg shell;
-    shell.commandLine = "\"" + folder.Utf8("durud32.exe") + "\"";
-    ASSERT_TRUE(shell.CreateModeless());
-    ui::Dialog config(IDD_FORMAT_CONFIG);
-    ASSERT_TRUE(config.CreateModeless());
-    ui::Dialog info(IDD_ABOUTBOX);
-    ASSERT_TRUE(info.CreateModeless());
-    // The info box's version line as it is shown.
-    SetWindowTextW(info.Item(IDC_INFO_VERSION), ToWide(ui::kVersionText).c_str());
+TEST(TextFit, EveryStaticTextFitsItsControlAtEveryDpiInEveryLanguage) {
+    for (Language language : kLanguages) {
+        SCOPED_TRACE(NameOf(language));
+        ScopedLanguage use(language);
+        TempFolder folder("text-fit");
+        TestShellDlg shell;
+        shell.commandLine = "\"" + folder.Utf8("durud32.exe") + "\"";
+        ASSERT_TRUE(shell.CreateModeless());
+        ui::Dialog config(IDD_FORMAT_CONFIG);
+        ASSERT_TRUE(config.CreateModeless());
+        ui::Dialog info(IDD_ABOUTBOX);
+        ASSERT_TRUE(info.CreateModeless());
+        // The info box's version line as it is shown.
+        SetWindowTextW(info.Item(IDC_INFO_VERSION), ToWide(ui::kVersionText).c_str());
 
-    HDC screen = GetDC(nullptr);
-    const int systemDpi = GetDeviceCaps(screen, LOGPIXELSY);
-    for (HWND dialog : {shell.Handle(), config.Handle(), info.Handle()}) {
-        LOGFONTW font{};
-        GetObjectW(reinterpret_cast<HFONT>(SendMessageW(dialog, WM_GETFONT, 0, 0)), sizeof(font),
-                   &font);
-        const std::vector<StaticText> texts = StaticTexts(dialog);
-        ASSERT_FALSE(texts.empty());
-        for (int dpi : {96, 120, 144, 168, 192}) {
-            LOGFONTW scaled = font;
-            scaled.lfHeight = MulDiv(font.lfHeight, dpi, systemDpi);
-            HFONT handle = CreateFontIndirectW(&scaled);
-            HDC dc = CreateCompatibleDC(screen);
-            HGDIOBJ old = SelectObject(dc, handle);
-            const BaseUnits base = BaseUnitsOf(dc);
-            for (const StaticText& control : texts) {
-                SCOPED_TRACE(FromWide(control.text) + " at " + std::to_string(dpi) + " DPI");
-                const int width = MulDiv(static_cast<int>(control.widthUnits), base.x, 4);
-                const int height = MulDiv(static_cast<int>(control.heightUnits), base.y, 8);
-                RECT needed{0, 0, width, 0};
-                UINT format = DT_CALCRECT | DT_WORDBREAK | DT_EXPANDTABS;
-                if (control.style & SS_NOPREFIX)
-                    format |= DT_NOPREFIX;
-                DrawTextW(dc, control.text.c_str(), -1, &needed, format);
-                // The failure names the least width in dialog units that would fit.
-                const int neededUnits = (needed.right * 4 + base.x - 1) / base.x;
-                EXPECT_LE(needed.right, width)
-                    << "a word is wider than the control; it needs " << neededUnits << " units";
-                EXPECT_LE(needed.bottom, height)
-                    << "the text needs more lines than it has; one line needs " <<
-                    [&] {
-                        RECT line{0, 0, 0, 0};
-                        DrawTextW(dc, control.text.c_str(), -1, &line,
-                                  (format & ~DT_WORDBREAK) | DT_SINGLELINE);
-                        return (line.right * 4 + base.x - 1) / base.x;
-                    }()
-                    << " units";
+        HDC screen = GetDC(nullptr);
+        const int systemDpi = GetDeviceCaps(screen, LOGPIXELSY);
+        for (HWND dialog : {shell.Handle(), config.Handle(), info.Handle()}) {
+            LOGFONTW font{};
+            GetObjectW(reinterpret_cast<HFONT>(SendMessageW(dialog, WM_GETFONT, 0, 0)),
+                       sizeof(font), &font);
+            const std::vector<StaticText> texts = StaticTexts(dialog);
+            ASSERT_FALSE(texts.empty());
+            for (int dpi : {96, 120, 144, 168, 192}) {
+                LOGFONTW scaled = font;
+                scaled.lfHeight = MulDiv(font.lfHeight, dpi, systemDpi);
+                HFONT handle = CreateFontIndirectW(&scaled);
+                HDC dc = CreateCompatibleDC(screen);
+                HGDIOBJ old = SelectObject(dc, handle);
+                const BaseUnits base = BaseUnitsOf(dc);
+                for (const StaticText& control : texts) {
+                    SCOPED_TRACE(FromWide(control.text) + " at " + std::to_string(dpi) + " DPI");
+                    const int width = MulDiv(static_cast<int>(control.widthUnits), base.x, 4);
+                    const int height = MulDiv(static_cast<int>(control.heightUnits), base.y, 8);
+                    RECT needed{0, 0, width, 0};
+                    UINT format = DT_CALCRECT | DT_WORDBREAK | DT_EXPANDTABS;
+                    if (control.style & SS_NOPREFIX)
+                        format |= DT_NOPREFIX;
+                    DrawTextW(dc, control.text.c_str(), -1, &needed, format);
+                    // The failure names the least width in dialog units that would fit.
+                    const int neededUnits = (needed.right * 4 + base.x - 1) / base.x;
+                    EXPECT_LE(needed.right, width)
+                        << "a word is wider than the control; it needs " << neededUnits << " units";
+                    EXPECT_LE(needed.bottom, height)
+                        << "the text needs more lines than it has; one line needs " <<
+                        [&] {
+                            RECT line{0, 0, 0, 0};
+                            DrawTextW(dc, control.text.c_str(), -1, &line,
+                                      (format & ~DT_WORDBREAK) | DT_SINGLELINE);
+                            return (line.right * 4 + base.x - 1) / base.x;
+                        }()
+                        << " units";
+                }
+                SelectObject(dc, old);
+                DeleteDC(dc);
+                DeleteObject(handle);
             }
-            SelectObject(dc, old);
-            DeleteDC(dc);
-            DeleteObject(handle);
         }
+        ReleaseDC(nullptr, screen);
     }
-    ReleaseDC(nullptr, screen);
 }
 
 } // namespace

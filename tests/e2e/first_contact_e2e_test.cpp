@@ -79,11 +79,20 @@ TEST_F(FirstContactEndToEnd, TheInfoBoxAndTheVersionRecordShowTheProjectsVersion
     ASSERT_GT(size, 0u);
     std::vector<BYTE> record(size);
     ASSERT_TRUE(GetFileVersionInfoW(Program().c_str(), 0, size, record.data()));
-    for (const wchar_t* key : {L"\\StringFileInfo\\040904B0\\FileVersion",
-                               L"\\StringFileInfo\\040904B0\\ProductVersion"}) {
+    // The record of the language Windows picked, named by its own translation entry.
+    void* translation = nullptr;
+    UINT translationLength = 0;
+    ASSERT_TRUE(VerQueryValueW(record.data(), L"\\VarFileInfo\\Translation", &translation,
+                               &translationLength));
+    ASSERT_GE(translationLength, 4u);
+    const auto* pair = static_cast<const WORD*>(translation);
+    wchar_t block[32];
+    swprintf(block, 32, L"\\StringFileInfo\\%04X%04X\\", pair[0], pair[1]);
+    for (const wchar_t* name : {L"FileVersion", L"ProductVersion"}) {
+        const std::wstring key = std::wstring(block) + name;
         void* text = nullptr;
         UINT length = 0;
-        ASSERT_TRUE(VerQueryValueW(record.data(), key, &text, &length));
+        ASSERT_TRUE(VerQueryValueW(record.data(), key.c_str(), &text, &length)) << Utf8(key);
         EXPECT_EQ(Utf8(static_cast<const wchar_t*>(text)), DURUD_PROJECT_VERSION) << Utf8(key);
     }
     void* fixed = nullptr;

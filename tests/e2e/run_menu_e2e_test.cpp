@@ -186,6 +186,30 @@ TEST_F(RunMenuEndToEnd, TheSourcesUsedLastSurviveARestart) {
     EXPECT_EQ(saved.values.count("Zuletzt/Datei3"), 0u);
 }
 
+// The file manager's windows a test opened, named after its folder: closed, so that no
+// program of the test outlives it (a file manager left open keeps the test's output open).
+void CloseFileManagerWindows() {
+    const auto openWindows = [] {
+        std::vector<HWND> windows;
+        EnumWindows(
+            [](HWND window, LPARAM found) {
+                wchar_t title[512] = L"";
+                GetWindowTextW(window, title, 512);
+                if (IsWindowVisible(window) &&
+                    std::wstring(title).find(L"durud-e2e-") != std::wstring::npos)
+                    reinterpret_cast<std::vector<HWND>*>(found)->push_back(window);
+                return TRUE;
+            },
+            reinterpret_cast<LPARAM>(&windows));
+        return windows;
+    };
+    for (HWND window : openWindows())
+        PostMessageW(window, WM_CLOSE, 0, 0);
+    for (int i = 0; i < 200 && !openWindows().empty(); ++i)
+        Sleep(25);
+    EXPECT_TRUE(openWindows().empty());
+}
+
 TEST_F(RunMenuEndToEnd, TheOutputFolderIsOpenedOrAFolderNotYetMadeIsNamed) {
     ShellProcess shell;
     StartShell(shell, Source().wstring());
@@ -213,6 +237,7 @@ TEST_F(RunMenuEndToEnd, TheOutputFolderIsOpenedOrAFolderNotYetMadeIsNamed) {
     PostMessageW(manager, WM_CLOSE, 0, 0);
     EXPECT_TRUE(HasEnded(managerProcess, 10000));
     EXPECT_TRUE(shell.Close());
+    CloseFileManagerWindows();
 }
 
 } // namespace

@@ -16,8 +16,6 @@ namespace durud::e2e {
 
 namespace {
 
-constexpr wchar_t kMainTitle[] = L"VEK-Shell f\u00fcr Win32";
-
 template <typename Predicate> bool WaitUntil(Predicate ready, int timeoutMs) {
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
     while (std::chrono::steady_clock::now() < deadline) {
@@ -61,14 +59,14 @@ bool ShellProcess::StartCommandLine(const std::wstring& commandLine,
         [&] {
             // The main window has no owner (a message box at start has the same caption),
             // and its title may already tell a state ("… – beobachtet: a.v").
-            window_ = test::FindVisibleWindowOf(process_.dwProcessId, [](HWND window) {
+            window_ = test::FindVisibleWindowOf(process_.dwProcessId, [this](HWND window) {
                 if (GetWindow(window, GW_OWNER))
                     return false;
                 wchar_t title[256] = L"";
                 GetWindowTextW(window, title, 256);
                 const std::wstring text = title;
                 return test::IsDialogTitled(window, text) &&
-                       text.compare(0, std::wcslen(kMainTitle), kMainTitle) == 0;
+                       text.compare(0, mainTitle_.size(), mainTitle_) == 0;
             });
             return window_ != nullptr;
         },

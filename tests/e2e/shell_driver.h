@@ -27,6 +27,8 @@ class ShellProcess {
     bool StartCommandLine(const std::wstring& commandLine,
                           const std::filesystem::path& workingDirectory);
 
+    // The title the main window is found by: German unless a test expects English.
+    void ExpectMainTitle(std::wstring title) { mainTitle_ = std::move(title); }
     HWND MainWindow() const { return window_; }
     // The main window's title.
     std::string Title() const;
@@ -67,6 +69,7 @@ class ShellProcess {
   private:
     PROCESS_INFORMATION process_{};
     HWND window_ = nullptr;
+    std::wstring mainTitle_ = L"VEK-Shell f\u00fcr Win32";
 };
 
 // The program's own conversions between UTF-8 and the UTF-16 of the Win32 calls.

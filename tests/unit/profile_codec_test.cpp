@@ -214,6 +214,7 @@ TEST(ProfileLoading, ReadsEveryKeyOnceInTheLoadOrder) {
     expected.push_back({"Shell", "FensterY", {}});
     expected.push_back({"Shell", "AusgabeImFenster", {}});
     expected.push_back({"Shell", "AusgabeFenster", {}});
+    expected.push_back({"Shell", "Sprache", {}});
     for (int i = 1; i <= 10; ++i)
         expected.push_back({"Zuletzt", "Datei" + std::to_string(i), {}});
     expected.push_back({"Shell", "Beobachten", {}}); // the watch, last
