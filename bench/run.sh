@@ -101,7 +101,9 @@ configure() { # converter-path use-dir <keys.ini >configured.ini (UTF-8)
         text["Format"] = "3"
     }
     { sub(/\r$/, "") }
-    /^\[/ { section = substr($0, 2, length($0) - 2); print; next }
+    # The probes read the German titles ("VEK läuft", "fertig"): the shell speaks German.
+    /^\[/ { section = substr($0, 2, length($0) - 2); print; if (section == "Shell") print "Sprache=de"; next }
+    section == "Shell" && /^Sprache=/ { next }
     !/=/ { print; next }
     {
         key = $1; value = substr($0, length(key) + 2)
@@ -198,7 +200,7 @@ probe "$work/exec.txt" exec "$(windows_path "$work/exec/durud32.exe")" \
     "$(windows_path "$work/exec/converter_clock.exe") -a -o $exec_destination $(windows_path "$work/Texte/handbuch.v")" \
     "$exec_clicks" "$idle_seconds"
 # The output window under a flood: 10 MB from the converter.
-printf '[Shell]\r\nSource=%s\r\nAusgabeImFenster=TRUE\r\n[VEK]\r\nApp=%s\r\n' \
+printf '[Shell]\r\nSprache=de\r\nSource=%s\r\nAusgabeImFenster=TRUE\r\n[VEK]\r\nApp=%s\r\n' \
     "$source_file" "$(windows_path "$work/flood/converter_flood.exe")" | utf16 >"$work/flood.ini"
 probe "$work/flood.txt" flood "$(windows_path "$work/flood/durud32.exe")" \
     "$(windows_path "$work/flood.ini")"

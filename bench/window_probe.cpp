@@ -286,7 +286,10 @@ double TimeExecClick(const Run& run, const std::wstring& record, HANDLE stop,
         if (popup && popup != run.window) {
             wchar_t text[1024] = L"";
             GetDlgItemTextW(popup, 0xFFFF, text, 1024);
-            std::fprintf(stderr, "window_probe: the Exec click showed: %ls\n", text);
+            wchar_t title[256] = L"";
+            GetWindowTextW(popup, title, 256);
+            std::fprintf(stderr, "window_probe: the Exec click showed \"%ls\": %ls\n", title,
+                         text);
             Fail("the converter did not start after the Exec click");
         }
         if (MsSince(begin) > 30000)

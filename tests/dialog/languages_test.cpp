@@ -2,6 +2,7 @@
 // control by control, every menu has its letters once in each language, and the language
 // menu keeps the choice for the next start and says so in the chosen language.
 #include "tests/dialog/dialog_test_support.h"
+#include "tests/support/menu_text.h"
 
 #include "core/language.h"
 #include "platform/language_resources_win32.h"
@@ -9,7 +10,6 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <cwctype>
 #include <map>
 #include <vector>
 
@@ -126,22 +126,6 @@ TEST(Languages, EachLanguageHasAVersionRecordOfItsOwn) {
         ASSERT_TRUE(VerQueryValueW(record.data(), key.c_str(), &text, &length));
         EXPECT_EQ(FromWide(static_cast<const wchar_t*>(text)), c.description);
     }
-}
-
-std::wstring MenuText(HMENU menu, UINT position) {
-    wchar_t text[256] = L"";
-    GetMenuStringW(menu, position, text, 256, MF_BYPOSITION);
-    return text;
-}
-
-wchar_t MnemonicOf(const std::wstring& text) {
-    for (size_t i = 0; i + 1 < text.size(); ++i) {
-        if (text[i] == L'&' && text[i + 1] != L'&')
-            return static_cast<wchar_t>(std::towlower(text[i + 1]));
-        if (text[i] == L'&')
-            ++i;
-    }
-    return 0;
 }
 
 // Every item of `menu` and its submenus has a letter, once per menu; each item's command

@@ -2,34 +2,17 @@
 // greyed stop, the line the converter button shows, copied and started, and the sources
 // used last.
 #include "tests/dialog/dialog_test_support.h"
+#include "tests/support/menu_text.h"
 #include "ui/clipboard.h"
 
 #include <gtest/gtest.h>
 
-#include <cwctype>
 #include <fstream>
 #include <map>
 #include <thread>
 
 namespace durud::test {
 namespace {
-
-std::wstring MenuText(HMENU menu, UINT position) {
-    wchar_t text[256] = L"";
-    GetMenuStringW(menu, position, text, 256, MF_BYPOSITION);
-    return text;
-}
-
-// The letter after a single "&", lower-cased; 0 when there is none.
-wchar_t MnemonicOf(const std::wstring& text) {
-    for (size_t i = 0; i + 1 < text.size(); ++i) {
-        if (text[i] == L'&' && text[i + 1] != L'&')
-            return static_cast<wchar_t>(std::towlower(text[i + 1]));
-        if (text[i] == L'&')
-            ++i;
-    }
-    return 0;
-}
 
 class RunMenu : public ::testing::Test {
   protected:

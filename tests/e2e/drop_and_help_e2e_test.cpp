@@ -6,8 +6,6 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
-
 using namespace durud::e2e;
 
 namespace {
@@ -38,17 +36,6 @@ TEST_F(ShellEndToEnd, AFileDroppedOnTheWindowIsConvertedAsIfChosen) {
     EXPECT_TRUE(shell.Close());
 }
 
-// Presses a key on the keyboard, while `window` is in front.
-void PressKey(HWND window, WORD key) {
-    SetForegroundWindow(window);
-    INPUT inputs[2] = {};
-    inputs[0].type = INPUT_KEYBOARD;
-    inputs[0].ki.wVk = key;
-    inputs[1] = inputs[0];
-    inputs[1].ki.dwFlags = KEYEVENTF_KEYUP;
-    SendInput(2, inputs, sizeof(INPUT));
-}
-
 TEST_F(ShellEndToEnd, F1OpensTheHelpPageBesideTheProgramInTheBrowser) {
     fs::copy_file(ProgramFolder() / "durud32.html", root_ / "prog" / "durud32.html");
     StandInBrowser browser(StandIn());
@@ -58,9 +45,7 @@ TEST_F(ShellEndToEnd, F1OpensTheHelpPageBesideTheProgramInTheBrowser) {
     PressKey(shell.MainWindow(), VK_F1);
     auto records = WaitForStandIn();
     ASSERT_EQ(records.size(), 1u);
-    std::string page = Path(root_ / "prog" / "durud32.html");
-    std::replace(page.begin(), page.end(), '\\', '/');
-    const std::string opener = "\"" + Path(StandIn()) + "\" \"file:///" + page;
+    const std::string opener = BrowserLineOpening("durud32.html");
     EXPECT_EQ(records[0].commandLine, opener + "\"");
 
     // In the format configuration, F1 opens the page at that dialog's section.

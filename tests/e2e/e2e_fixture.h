@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -89,6 +90,17 @@ inline void WriteFile(const fs::path& path, const std::string& content) {
     std::ofstream(path, std::ios::binary) << content;
 }
 
+// Presses a key on the keyboard, while `window` is in front.
+inline void PressKey(HWND window, WORD key) {
+    SetForegroundWindow(window);
+    INPUT inputs[2] = {};
+    inputs[0].type = INPUT_KEYBOARD;
+    inputs[0].ki.wVk = key;
+    inputs[1] = inputs[0];
+    inputs[1].ki.dwFlags = KEYEVENTF_KEYUP;
+    SendInput(2, inputs, sizeof(INPUT));
+}
+
 // One record of the stand-in per start: its command line and working directory.
 struct StandInRecord {
     std::string commandLine;
@@ -139,6 +151,14 @@ class ShellEndToEnd : public ::testing::Test {
             Sleep(25);
         }
         return StandInRecords();
+    }
+
+    // The command line of the stand-in browser opening the help page `page` beside the
+    // program, without its closing quote (an anchor may follow).
+    std::string BrowserLineOpening(const char* page) const {
+        std::string url = Path(root_ / "prog" / page);
+        std::replace(url.begin(), url.end(), '\\', '/');
+        return "\"" + Path(StandIn()) + "\" \"file:///" + url;
     }
 
     void StartShell(ShellProcess& shell, const std::wstring& arguments = L"") {

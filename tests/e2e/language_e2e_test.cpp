@@ -7,8 +7,6 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
-
 using namespace durud::e2e;
 
 namespace {
@@ -29,18 +27,10 @@ TEST_F(EnglishWindows, TheShellSpeaksEnglishAndF1OpensTheEnglishPage) {
     ASSERT_TRUE(ShellProcess::Answer(message, IDOK));
 
     StandInBrowser browser(StandIn());
-    SetForegroundWindow(shell.MainWindow());
-    INPUT keys[2] = {};
-    keys[0].type = INPUT_KEYBOARD;
-    keys[0].ki.wVk = VK_F1;
-    keys[1] = keys[0];
-    keys[1].ki.dwFlags = KEYEVENTF_KEYUP;
-    SendInput(2, keys, sizeof(INPUT));
+    PressKey(shell.MainWindow(), VK_F1);
     const auto records = WaitForStandIn();
     ASSERT_EQ(records.size(), 1u);
-    std::string page = Path(root_ / "prog" / "durud32-en.html");
-    std::replace(page.begin(), page.end(), '\\', '/');
-    EXPECT_EQ(records[0].commandLine, "\"" + Path(StandIn()) + "\" \"file:///" + page + "\"");
+    EXPECT_EQ(records[0].commandLine, BrowserLineOpening("durud32-en.html") + "\"");
     EXPECT_TRUE(shell.Close());
 }
 
