@@ -168,6 +168,29 @@ TEST(Languages, EachLanguagesMenuHasTheSameCommandsWithLettersOfTheirOwn) {
     EXPECT_EQ(firstMenu[Language::English], L"&File");
 }
 
+// Alt and a letter goes to the control that has it before any menu: in English, no control
+// of the main window takes the letter of File, Run or Help.
+TEST(Languages, TheEnglishMenuBarsLettersAreNoControlsLetters) {
+    ScopedLanguage use(Language::English);
+    TempFolder folder("menu-letters");
+    TestShellDlg dlg;
+    dlg.commandLine = "\"" + folder.Utf8("durud32.exe") + "\"";
+    ASSERT_TRUE(dlg.CreateModeless());
+    std::map<wchar_t, std::wstring> controls;
+    for (const ControlShape& control : ShapesOf(dlg.Handle())) {
+        if (const wchar_t letter = MnemonicOf(control.text))
+            controls.emplace(letter, control.text);
+    }
+    HMENU bar = GetMenu(dlg.Handle());
+    ASSERT_EQ(GetMenuItemCount(bar), 3);
+    for (UINT i = 0; i < 3; ++i) {
+        const std::wstring menu = MenuText(bar, i);
+        SCOPED_TRACE(FromWide(menu));
+        const auto taken = controls.find(MnemonicOf(menu));
+        EXPECT_EQ(taken, controls.end()) << "taken by " << FromWide(taken->second);
+    }
+}
+
 TEST(Languages, TheShownLanguageChoosesTitlesMessagesAndTheHelpPage) {
     const struct {
         Language language;
