@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Builds durud32.exe and starts it under Wine on your display, in build/run/ with a sample
-# source and the stand-in converter chosen, so that "Umwandeln" runs without VEK. Without a
-# display it runs on a virtual one, saves a screenshot of the main window, prints its path
-# and ends.
+# source and the stand-in converter chosen, so that "Umwandeln" ("Convert") runs without
+# VEK. Without a display it runs on a virtual one, saves a screenshot of the main window,
+# prints its path and ends.
 set -euo pipefail
 cd "$(dirname "$0")"
 scripts/install-deps.sh
@@ -15,7 +15,7 @@ cmake --build --preset win64 --target durud32 durud_help window_probe stand_in_p
 # stay here, out of the build's program folder; the release packages never see it.
 run_dir=$PWD/build/run
 mkdir -p "$run_dir"
-cp build/win64/bin/durud32.exe build/win64/bin/durud32.html "$run_dir/"
+cp build/win64/bin/durud32.exe build/win64/bin/durud32.html build/win64/bin/durud32-en.html "$run_dir/"
 cp build/win64/bin/stand_in_program.exe "$run_dir/vek-stellvertreter.exe"
 printf 'millis=1500\n' >"$run_dir/stand_in.control"
 [[ -f "$run_dir/Beispiel.v" ]] || printf '!title Beispiel\n!begin_document\nEin kurzer Text für VEK.\n!end_document\n' >"$run_dir/Beispiel.v"
