@@ -294,9 +294,17 @@ TEST_F(ConverterWatchEndToEnd, ASecondExecWhileVekRunsOffersToStartAgainStopOrDo
     for (const std::string& answer : {kButtons[2], kButtons[0]}) {
         SCOPED_TRACE(answer);
         shell.Click(IDC_EXEC_SOURCE);
-        HWND question = shell.WaitForPopup();
+        // The task dialog may be found before its buttons are shown.
+        HWND question = nullptr;
+        std::vector<std::pair<HWND, std::string>> buttons;
+        WaitUntil(
+            [&] {
+                question = shell.WaitForPopup();
+                buttons = question ? ButtonsOf(question) : buttons;
+                return buttons.size() >= kButtons.size();
+            },
+            5000);
         ASSERT_NE(question, nullptr);
-        const auto buttons = ButtonsOf(question);
         std::vector<std::string> captions;
         HWND defaultButton = nullptr;
         HWND chosen = nullptr;

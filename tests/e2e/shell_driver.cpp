@@ -14,20 +14,6 @@
 
 namespace durud::e2e {
 
-namespace {
-
-template <typename Predicate> bool WaitUntil(Predicate ready, int timeoutMs) {
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
-    while (std::chrono::steady_clock::now() < deadline) {
-        if (ready())
-            return true;
-        std::this_thread::sleep_for(std::chrono::milliseconds(15));
-    }
-    return ready();
-}
-
-} // namespace
-
 ShellProcess::~ShellProcess() {
     if (process_.hProcess) {
         if (WaitForSingleObject(process_.hProcess, 0) == WAIT_TIMEOUT)

@@ -4,13 +4,26 @@
 
 #include "platform/wide_text.h"
 
+#include <chrono>
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <thread>
 #include <vector>
 #include <windows.h>
 
 namespace durud::e2e {
+
+// Looks every 15 ms until `ready` holds; false when it still does not after `timeoutMs`.
+template <typename Predicate> bool WaitUntil(Predicate ready, int timeoutMs) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
+    while (std::chrono::steady_clock::now() < deadline) {
+        if (ready())
+            return true;
+        std::this_thread::sleep_for(std::chrono::milliseconds(15));
+    }
+    return ready();
+}
 
 class ShellProcess {
   public:
