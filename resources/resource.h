@@ -21,6 +21,7 @@
 // The main window's menu bar and its shortcuts
 #define IDR_MAIN_MENU 130
 #define IDR_MAIN_SHORTCUTS 131
+#define IDR_MAIN_MENU_EN 132 // the English template's own menu: the system loads it by name
 
 // Menu commands without a button of their own; the others carry their button's id
 #define IDM_RUN_STOP            3001    // "VEK abbrechen"

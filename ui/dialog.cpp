@@ -33,11 +33,6 @@ const DLGTEMPLATE* TemplateInUse(int templateId) {
 
 } // namespace
 
-HMENU LoadMenuInUse(int menuId) {
-    const void* menu = FindLanguageResource(RT_MENU, menuId, ResourceLanguageId(LanguageInUse()));
-    return menu ? LoadMenuIndirectW(menu) : nullptr;
-}
-
 INT_PTR Dialog::DoModal(HWND owner) {
     const DLGTEMPLATE* dialogTemplate = TemplateInUse(templateId_);
     if (!dialogTemplate)

@@ -75,9 +75,6 @@ class Dialog {
     bool modal_ = false;
 };
 
-// A menu of the program's resources in the language in use; the caller owns it.
-HMENU LoadMenuInUse(int menuId);
-
 // The caption of every message box: the product's name.
 std::wstring ApplicationTitle();
 

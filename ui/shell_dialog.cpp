@@ -48,6 +48,11 @@ constexpr UINT kTaskbarDelayMs = 100;
 // The watched source is looked at on this timer.
 constexpr UINT_PTR kWatchTimer = 2;
 
+// The tooltips are set up a moment after the mouse first comes over the window: a window
+// that appears under the mouse answers its user first, and no tip shows that soon anyway.
+constexpr UINT_PTR kTooltipTimer = 3;
+constexpr UINT kTooltipDelayMs = 100;
+
 // Posted once the window is shown, so that the question has a visible owner: the series
 // several sources on the command line offer.
 constexpr UINT kOfferStartSeries = WM_APP + 3;
@@ -176,7 +181,6 @@ bool CShellDlg::OnInitDialog() {
     durud::DeriveFromSource(settings_);
     origin_.Remember(settings_);
     Dialog::OnInitDialog();
-    UseMenuInUse();
     AddInfoItemToSystemMenu(Handle());
     SendMessageW(Handle(), WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(icon_));
     SendMessageW(Handle(), WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(icon_));
@@ -389,11 +393,11 @@ bool CShellDlg::OnCommand(int id, int notifyCode) {
 bool CShellDlg::OnMessage(UINT msg, WPARAM wParam, LPARAM lParam, INT_PTR& result) {
     switch (msg) {
     case WM_SETCURSOR:
-        // The mouse is over the window: from now on its tooltips can show, and the Exec
-        // buttons' tips may ask which program Windows has for a file's type.
-        if (!tooltips_.Handle()) {
-            tooltips_.Activate();
-            UpdateProgramCaptions();
+        // The mouse is over the window: soon its tooltips can show, and the Exec buttons'
+        // tips may ask which program Windows has for a file's type.
+        if (!tooltips_.Handle() && !tooltipsDue_) {
+            tooltipsDue_ = true;
+            SetTimer(Handle(), kTooltipTimer, kTooltipDelayMs, nullptr);
         }
         // Coming onto the converter's button: its tooltip shows the line a click starts now.
         if (reinterpret_cast<HWND>(wParam) == Item(IDC_EXEC_SOURCE) &&
@@ -437,6 +441,13 @@ bool CShellDlg::OnMessage(UINT msg, WPARAM wParam, LPARAM lParam, INT_PTR& resul
     case WM_TIMER:
         if (wParam == kWatchTimer) {
             OnWatchCheck();
+            result = 0;
+            return true;
+        }
+        if (wParam == kTooltipTimer) {
+            KillTimer(Handle(), kTooltipTimer);
+            tooltips_.Activate();
+            UpdateProgramCaptions();
             result = 0;
             return true;
         }
@@ -988,17 +999,6 @@ void CShellDlg::OnChooseLanguage(Language language) {
     // The templates in use stay until the next start: the window is not built anew.
     settings_.Language = SettingOfLanguage(language);
     ShowMessage(TextIn(language, TextId::LanguageAtNextStart), MB_OK | MB_ICONINFORMATION);
-}
-
-void CShellDlg::UseMenuInUse() {
-    // The template's menu is the one the system picked; the bar shows the language in use.
-    HMENU menu = LoadMenuInUse(IDR_MAIN_MENU);
-    if (!menu)
-        return;
-    HMENU old = GetMenu(Handle());
-    SetMenu(Handle(), menu);
-    if (old)
-        DestroyMenu(old);
 }
 
 std::function<void(std::string)> CShellDlg::RunOutputReporter(int runId) {

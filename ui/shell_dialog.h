@@ -118,7 +118,6 @@ class CShellDlg : public Dialog, private UserInteraction {
     void OnChooseLanguage(Language language);
     void OnChooseGerman();
     void OnChooseEnglish();
-    void UseMenuInUse();
     OutputWindow& Output();
     void OnToggleWatch();
     // The first file becomes the source; several are offered as a series.
@@ -174,6 +173,7 @@ class CShellDlg : public Dialog, private UserInteraction {
     SourceWatch watch_;
     std::vector<std::string> startSources_; // several sources on the command line
     bool tooManyStartSources_ = false;
+    bool tooltipsDue_ = false; // the tooltip timer runs
     TaskbarProgress taskbar_;
     HICON icon_ = nullptr;
     bool loaded_ = false; // nothing is saved over the profile file unless it was loaded

@@ -100,6 +100,8 @@ class TestShellDlg : public ui::CShellDlg {
     ShellSettings& Settings() { return settings_; }
     // The tooltip a control shows now.
     std::string TooltipOf(int id) { return tooltips_.TextOf(Item(id)); }
+    // Whether the tooltip window exists (reading a tooltip makes it).
+    bool TooltipsMade() const { return tooltips_.Handle() != nullptr; }
 
     int ShowMessage(const std::string& text, UINT style) override {
         messages.push_back({text, style});

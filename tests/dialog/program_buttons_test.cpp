@@ -7,6 +7,8 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <chrono>
+#include <fstream>
 #include <functional>
 
 namespace durud::test {
@@ -98,6 +100,30 @@ TEST_F(ProgramButtons, TooltipsGiveTheFullPathOrHowToChoose) {
     for (size_t i = 0; i < tips.size(); ++i)
         tips[i] = dlg.TooltipOf(kProgramButtonBindings[i].Id);
     EXPECT_EQ(tips, expected);
+}
+
+// The window that appears under the mouse answers first: its tooltips, and the question which
+// program Windows has for a file's type, come a moment later.
+TEST_F(ProgramButtons, TooltipsComeAMomentAfterTheMouseFirstComesOverTheWindow) {
+    std::ofstream(folder.Path() / "buch.v") << "x";
+    std::ofstream(folder.Path() / "buch.txt") << "x"; // ASCII's destination
+    ASSERT_TRUE(Open());
+    dlg.SetItemText(IDC_SOURCE, folder.Utf8("buch.v"));
+    dlg.ClickRadio(IDC_FMT_ASCII);
+    SendMessageW(dlg.Handle(), WM_SETCURSOR, reinterpret_cast<WPARAM>(dlg.Handle()),
+                 MAKELPARAM(HTCLIENT, WM_MOUSEMOVE));
+    EXPECT_FALSE(dlg.TooltipsMade());
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    while (!dlg.TooltipsMade() && std::chrono::steady_clock::now() < deadline) {
+        MsgWaitForMultipleObjects(0, nullptr, FALSE, 50, QS_ALLINPUT);
+        PumpMessages();
+    }
+    ASSERT_TRUE(dlg.TooltipsMade());
+    // Only an answer of Windows names the file's type: with or without a program for it.
+    const std::string tip = dlg.TooltipOf(IDC_EXEC_DEST);
+    EXPECT_TRUE(tip.rfind("\u00d6ffnet die Datei mit ", 0) == 0 ||
+                tip.rfind("Windows hat f\u00fcr diesen Dateityp kein Programm", 0) == 0)
+        << tip;
 }
 
 TEST_F(ProgramButtons, ChoosingAProgramUpdatesCaptionAndTooltip) {
