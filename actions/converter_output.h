@@ -56,7 +56,9 @@ class KeptOutput {
 // else its last whole lines within the limit after a line that says the rest is kept for
 // copying and saving. A text field with megabytes in it answers too slowly.
 std::string TailToShow(std::string_view kept, size_t limit);
-inline constexpr size_t kMaxShownOutput = 256 * 1024;
+// About 600 lines: refilling Wine's text field with more keeps the window from answering for
+// well over 100 ms.
+inline constexpr size_t kMaxShownOutput = 48 * 1024;
 
 // The window's status line: "läuft seit 3,2 s" while the run goes, then "fertig nach 2,1 s,
 // Fehlercode 0", each followed by the error lines counted, when there are any.

@@ -1,6 +1,7 @@
 // A run's output handed from the reader's thread to the window's: reads that arrive while the
-// window is still busy with earlier ones are gathered into one, so that a flood of output
-// costs the window one message per turn, not one per read.
+// window is still busy with earlier ones are gathered, so that a flood of output costs the
+// window one message per piece, not one per read; the window takes it in pieces of a bounded
+// size, so that it answers its user between them.
 #pragma once
 
 #include <mutex>
@@ -18,10 +19,16 @@ class OutputRelay {
         waiting_ += bytes;
         return first && !bytes.empty();
     }
-    // On the window's thread: everything gathered so far.
-    std::string Take() {
+    // On the window's thread: at most `most` bytes of what was gathered, the oldest first;
+    // `more` says whether some are left.
+    std::string Take(size_t most, bool& more) {
         const std::lock_guard<std::mutex> lock(mutex_);
-        return std::exchange(waiting_, std::string());
+        more = waiting_.size() > most;
+        if (!more)
+            return std::exchange(waiting_, std::string());
+        std::string piece = waiting_.substr(0, most);
+        waiting_.erase(0, most);
+        return piece;
     }
 
   private:

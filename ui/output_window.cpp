@@ -17,6 +17,10 @@ namespace {
 constexpr UINT_PTR kStatusTimer = 1;
 constexpr UINT kStatusEveryMs = 200;
 
+// Refilling the text field takes Wine's edit control 70 to 100 ms even for a few dozen KB:
+// during a flood it is refilled at most this often, and once more when the flood has passed.
+constexpr std::chrono::milliseconds kRefillEvery{500};
+
 // The edit control ends its lines with CRLF.
 std::string WithWindowLineEnds(const std::string& text) {
     std::string converted;
@@ -89,6 +93,7 @@ void OutputWindow::BeginRun(int runId, const std::string& name, bool continuesSe
         kept_.Clear();
         SetItemText(IDC_OUTPUT_TEXT, "");
         shownBytes_ = 0;
+        refillDue_ = false;
     }
     runId_ = runId;
     runName_ = name;
@@ -114,6 +119,8 @@ void OutputWindow::EndRun(int runId, std::uint32_t exitCode) {
         return;
     if (decoder_)
         AppendText(decoder_->Finish());
+    if (refillDue_)
+        RefillText();
     exitCode_ = exitCode;
     took_ = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() -
                                                                   started_);
@@ -126,19 +133,29 @@ void OutputWindow::AppendText(const std::string& text) {
     if (text.empty())
         return;
     const std::string shown = WithWindowLineEnds(text);
-    HWND edit = Item(IDC_OUTPUT_TEXT);
     const bool cut = kept_.Append(shown);
-    if (cut || shownBytes_ + shown.size() > kMaxShownOutput) {
-        // The field shows the newest part, with room to grow before the next refill.
-        const std::string tail = TailToShow(kept_.Text(), kMaxShownOutput / 4 * 3);
-        SetControlText(edit, tail);
-        shownBytes_ = tail.size();
-    } else {
-        const LRESULT end = SendMessageW(edit, WM_GETTEXTLENGTH, 0, 0);
-        SendMessageW(edit, EM_SETSEL, static_cast<WPARAM>(end), end);
-        SendMessageW(edit, EM_REPLACESEL, FALSE, reinterpret_cast<LPARAM>(ToWide(shown).c_str()));
-        shownBytes_ += shown.size();
+    if (refillDue_ || cut || shownBytes_ + shown.size() > kMaxShownOutput) {
+        refillDue_ = true;
+        if (std::chrono::steady_clock::now() - lastRefill_ >= kRefillEvery)
+            RefillText();
+        return;
     }
+    HWND edit = Item(IDC_OUTPUT_TEXT);
+    const LRESULT end = SendMessageW(edit, WM_GETTEXTLENGTH, 0, 0);
+    SendMessageW(edit, EM_SETSEL, static_cast<WPARAM>(end), end);
+    SendMessageW(edit, EM_REPLACESEL, FALSE, reinterpret_cast<LPARAM>(ToWide(shown).c_str()));
+    shownBytes_ += shown.size();
+    SendMessageW(edit, EM_SCROLLCARET, 0, 0);
+}
+
+void OutputWindow::RefillText() {
+    // The field shows the newest part, with room to grow before the next refill.
+    HWND edit = Item(IDC_OUTPUT_TEXT);
+    const std::string tail = TailToShow(kept_.Text(), kMaxShownOutput / 4 * 3);
+    SetControlText(edit, tail);
+    shownBytes_ = tail.size();
+    refillDue_ = false;
+    lastRefill_ = std::chrono::steady_clock::now();
     SendMessageW(edit, EM_SCROLLCARET, 0, 0);
 }
 
@@ -189,6 +206,9 @@ bool OutputWindow::OnMessage(UINT msg, WPARAM wParam, LPARAM lParam, INT_PTR& re
     case WM_TIMER:
         if (wParam != kStatusTimer)
             return false;
+        // The output has paused long enough for the timer: the field catches up.
+        if (refillDue_)
+            RefillText();
         ShowStatus();
         result = 0;
         return true;

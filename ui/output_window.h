@@ -41,6 +41,7 @@ class OutputWindow : public Dialog {
     void OnDestroy() override;
 
     void AppendText(const std::string& text);
+    void RefillText();
     void ShowStatus();
     void PlaceControls();
     void RememberPlace();
@@ -55,7 +56,9 @@ class OutputWindow : public Dialog {
     std::string runName_;
     std::optional<OutputDecoder> decoder_;
     KeptOutput kept_;
-    size_t shownBytes_ = 0; // of it in the text field
+    size_t shownBytes_ = 0;  // of it in the text field
+    bool refillDue_ = false; // the field lags behind what is kept
+    std::chrono::steady_clock::time_point lastRefill_;
     std::chrono::steady_clock::time_point started_;
     std::optional<std::uint32_t> exitCode_;
     std::chrono::milliseconds took_{0};

@@ -39,6 +39,8 @@ constexpr int kNothingButton = 103;
 constexpr UINT kRunEnded = WM_APP + 1;
 // Posted by the reader of a run's output when it has gathered some: wParam the run's id.
 constexpr UINT kRunOutput = WM_APP + 2;
+// How much of it the window takes per message: a few milliseconds of work.
+constexpr size_t kOutputPiece = 256 * 1024;
 
 // The taskbar shows a run a moment after its start: its first use loads COM, which would
 // otherwise compete with the converter's own start.
@@ -410,16 +412,26 @@ bool CShellDlg::OnMessage(UINT msg, WPARAM wParam, LPARAM lParam, INT_PTR& resul
         return false;
     case kRunOutput: {
         const auto relay = relays_.find(static_cast<int>(wParam));
+        bool more = false;
         if (relay != relays_.end() && output_)
-            output_->Append(relay->first, relay->second->Take());
+            output_->Append(relay->first, relay->second->Take(kOutputPiece, more));
+        if (more)
+            PostMessageW(Handle(), kRunOutput, wParam, 0);
         result = 0;
         return true;
     }
     case kRunEnded:
         if (output_) {
-            // What was read before the end is shown before the end is.
-            if (const auto relay = relays_.find(static_cast<int>(wParam)); relay != relays_.end())
-                output_->Append(relay->first, relay->second->Take());
+            // What was read before the end is shown before the end is, a piece at a time.
+            if (const auto relay = relays_.find(static_cast<int>(wParam)); relay != relays_.end()) {
+                bool more = false;
+                output_->Append(relay->first, relay->second->Take(kOutputPiece, more));
+                if (more) {
+                    PostMessageW(Handle(), kRunEnded, wParam, lParam);
+                    result = 0;
+                    return true;
+                }
+            }
             output_->EndRun(static_cast<int>(wParam), static_cast<std::uint32_t>(lParam));
         }
         if (!FinishSeriesRun(static_cast<ConverterRuns::Id>(wParam),

@@ -103,5 +103,28 @@ TEST_F(OutputWindowTest, OutputFromTheReadersThreadAppearsAndIsCopiedWhole) {
     EXPECT_EQ(ui::ClipboardText(output), Text(IDC_OUTPUT_TEXT));
 }
 
+// A flood reaches the window in pieces, so that it answers its user between them; once the run
+// has ended, the field shows the newest lines.
+TEST_F(OutputWindowTest, AFloodIsTakenInPiecesAndTheFieldEndsWithItsNewestLines) {
+    std::string flood;
+    for (int line = 0; flood.size() < 2 * 1024 * 1024; ++line)
+        flood += "Zeile " + std::to_string(line) + " einer langen Ausgabe von VEK\n";
+    flood += "ENDE\n";
+    std::thread([&] { dlg.outputs[0](flood); }).join();
+    // The run's messages are the window's own (WM_APP and above): handle the first alone.
+    MSG msg;
+    ASSERT_TRUE(PeekMessageW(&msg, dlg.Handle(), WM_APP, 0xBFFF, PM_REMOVE));
+    DispatchMessageW(&msg);
+    EXPECT_EQ(Text(IDC_OUTPUT_TEXT).find("ENDE"), std::string::npos)
+        << "the first message took the whole flood";
+
+    std::thread([&] { dlg.runEnds.at(0)(0); }).join();
+    PumpMessages();
+    const std::string shown = Text(IDC_OUTPUT_TEXT);
+    EXPECT_GE(shown.size(), 6u);
+    EXPECT_EQ(shown.substr(shown.size() - 6), "ENDE\r\n");
+    EXPECT_LT(shown.size(), flood.size()) << "the field shows only the newest part";
+}
+
 } // namespace
 } // namespace durud::test

@@ -1,7 +1,7 @@
 // End to end: the converter's output in the shell's own window. What the converter prints,
-// in either encoding and on either stream, appears in order; "Tastendruck" is not passed
-// while capturing; a converter that reads its input still ends; with the option off the
-// command line is as before.
+// in either encoding and on either stream, is kept in order and its newest lines are shown;
+// "Tastendruck" is not passed while capturing; a converter that reads its input still ends; with
+// the option off the command line is as before.
 #include "resources/resource.h"
 #include "tests/e2e/e2e_fixture.h"
 #include "tests/support/window_search.h"
@@ -34,6 +34,20 @@ class OutputWindowEndToEnd : public ShellEndToEnd {
             SendMessageW(control, WM_GETTEXT, text.size(), reinterpret_cast<LPARAM>(text.data()))));
         return Utf8(text);
     }
+    // The text on the clipboard; empty while another program holds it.
+    static std::string ClipboardText() {
+        if (!OpenClipboard(nullptr))
+            return {};
+        std::string text;
+        if (HANDLE data = GetClipboardData(CF_UNICODETEXT)) {
+            if (const auto* wide = static_cast<const wchar_t*>(GlobalLock(data))) {
+                text = Utf8(wide);
+                GlobalUnlock(data);
+            }
+        }
+        CloseClipboard();
+        return text;
+    }
 };
 
 TEST_F(OutputWindowEndToEnd, TheOutputAppearsInOrderAndTheRunEndsWithoutAConsole) {
@@ -54,13 +68,26 @@ TEST_F(OutputWindowEndToEnd, TheOutputAppearsInOrderAndTheRunEndsWithoutAConsole
     // The run ends although the stand-in reads its input: the input is empty.
     ASSERT_TRUE(shell.WaitForTitle([](const std::string& t) { return t.find("fertig") != t.npos; }))
         << shell.Title();
-    std::string text;
+    // The field shows the newest lines; "Kopieren" hands over the whole output.
+    std::string shown;
     for (int i = 0; i < 400; ++i) {
-        text = TextOf(GetDlgItem(window, IDC_OUTPUT_TEXT));
-        if (text.find("Ende") != std::string::npos)
+        shown = TextOf(GetDlgItem(window, IDC_OUTPUT_TEXT));
+        if (shown.find("Ende") != std::string::npos)
             break;
         Sleep(25);
     }
+    ASSERT_GE(shown.size(), 6u);
+    EXPECT_EQ(shown.substr(shown.size() - 6), "Ende\r\n");
+    std::string text;
+    PostMessageW(window, WM_COMMAND, MAKEWPARAM(IDC_OUTPUT_COPY, BN_CLICKED),
+                 reinterpret_cast<LPARAM>(GetDlgItem(window, IDC_OUTPUT_COPY)));
+    WaitUntil(
+        [&] {
+            text = ClipboardText();
+            return text.find("Ende") != std::string::npos;
+        },
+        5000);
+    EXPECT_LT(shown.size(), text.size());
     const std::vector<std::string> inOrder = {"Seite 1\r\n",
                                               "UTF-8: Gr\xC3\xB6\xC3\x9F"
                                               "e\r\n",
