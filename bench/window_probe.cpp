@@ -249,10 +249,11 @@ double CpuMs(HANDLE process) {
     return static_cast<double>(value(kernel) + value(user)) / 10000.0;
 }
 
-bool TitleSaysRunning(HWND window) {
+// Whether the window's title holds `words` (the shell's German: its profile says so).
+bool TitleSays(HWND window, const wchar_t* words) {
     wchar_t title[256] = L"";
     GetWindowTextW(window, title, 256);
-    return std::wcsstr(title, L"VEK l\u00e4uft") != nullptr;
+    return std::wcsstr(title, words) != nullptr;
 }
 
 // The converter's record: the performance counter at its start, one number.
@@ -288,8 +289,7 @@ double TimeExecClick(const Run& run, const std::wstring& record, HANDLE stop,
             GetDlgItemTextW(popup, 0xFFFF, text, 1024);
             wchar_t title[256] = L"";
             GetWindowTextW(popup, title, 256);
-            std::fprintf(stderr, "window_probe: the Exec click showed \"%ls\": %ls\n", title,
-                         text);
+            std::fprintf(stderr, "window_probe: the Exec click showed \"%ls\": %ls\n", title, text);
             Fail("the converter did not start after the Exec click");
         }
         if (MsSince(begin) > 30000)
@@ -313,7 +313,7 @@ double TimeExecClick(const Run& run, const std::wstring& record, HANDLE stop,
     }
     // A shell that follows its runs says so in its title; the next click only once it has
     // heard of this run's end, or it would ask whether to start a second one.
-    while (TitleSaysRunning(run.window)) {
+    while (TitleSays(run.window, L"VEK l\u00e4uft")) {
         if (MsSince(begin) > 60000)
             Fail("the shell did not hear of the converter's end");
         std::this_thread::sleep_for(std::chrono::milliseconds(2));
@@ -380,9 +380,7 @@ int Flood(const std::wstring& program, const std::wstring& profile) {
         DWORD_PTR answer = 0;
         SendMessageTimeoutW(shell.window, WM_NULL, 0, 0, SMTO_NORMAL, 10000, &answer);
         longest = std::max(longest, MsSince(asked));
-        wchar_t title[256] = L"";
-        GetWindowTextW(shell.window, title, 256);
-        if (std::wcsstr(title, L"fertig"))
+        if (TitleSays(shell.window, L"fertig"))
             break;
         if (MsSince(begin) > 120000)
             Fail("the flood did not end");
@@ -404,9 +402,7 @@ int Watch(const std::wstring& program, const std::wstring& profile, int seconds)
     StartAndWaitReady(program, L"", shell);
     const auto begin = Clock::now();
     for (;;) {
-        wchar_t title[256] = L"";
-        GetWindowTextW(shell.window, title, 256);
-        if (std::wcsstr(title, L"beobachtet"))
+        if (TitleSays(shell.window, L"beobachtet"))
             break;
         if (MsSince(begin) > 10000)
             Fail("the shell does not watch its source");

@@ -410,30 +410,20 @@ bool CShellDlg::OnMessage(UINT msg, WPARAM wParam, LPARAM lParam, INT_PTR& resul
     case WM_INITMENUPOPUP:
         UpdateMenu(reinterpret_cast<HMENU>(wParam));
         return false;
-    case kRunOutput: {
-        const auto relay = relays_.find(static_cast<int>(wParam));
-        bool more = false;
-        if (relay != relays_.end() && output_)
-            output_->Append(relay->first, relay->second->Take(kOutputPiece, more));
-        if (more)
+    case kRunOutput:
+        if (RelayOutputPiece(static_cast<int>(wParam)))
             PostMessageW(Handle(), kRunOutput, wParam, 0);
         result = 0;
         return true;
-    }
     case kRunEnded:
-        if (output_) {
-            // What was read before the end is shown before the end is, a piece at a time.
-            if (const auto relay = relays_.find(static_cast<int>(wParam)); relay != relays_.end()) {
-                bool more = false;
-                output_->Append(relay->first, relay->second->Take(kOutputPiece, more));
-                if (more) {
-                    PostMessageW(Handle(), kRunEnded, wParam, lParam);
-                    result = 0;
-                    return true;
-                }
-            }
-            output_->EndRun(static_cast<int>(wParam), static_cast<std::uint32_t>(lParam));
+        // What was read before the end is shown before the end is, a piece at a time.
+        if (RelayOutputPiece(static_cast<int>(wParam))) {
+            PostMessageW(Handle(), kRunEnded, wParam, lParam);
+            result = 0;
+            return true;
         }
+        if (output_)
+            output_->EndRun(static_cast<int>(wParam), static_cast<std::uint32_t>(lParam));
         if (!FinishSeriesRun(static_cast<ConverterRuns::Id>(wParam),
                              static_cast<std::uint32_t>(lParam), settings_, series_, runs_, *this,
                              System()))
@@ -1011,6 +1001,15 @@ void CShellDlg::OnChooseLanguage(Language language) {
     // The templates in use stay until the next start: the window is not built anew.
     settings_.Language = SettingOfLanguage(language);
     ShowMessage(TextIn(language, TextId::LanguageAtNextStart), MB_OK | MB_ICONINFORMATION);
+}
+
+bool CShellDlg::RelayOutputPiece(int runId) {
+    const auto relay = relays_.find(runId);
+    if (relay == relays_.end() || !output_)
+        return false;
+    bool more = false;
+    output_->Append(runId, relay->second->Take(kOutputPiece, more));
+    return more;
 }
 
 std::function<void(std::string)> CShellDlg::RunOutputReporter(int runId) {

@@ -119,6 +119,8 @@ class CShellDlg : public Dialog, private UserInteraction {
     void OnChooseGerman();
     void OnChooseEnglish();
     OutputWindow& Output();
+    // Hands the output window one piece of what run `runId` printed; true when more waits.
+    bool RelayOutputPiece(int runId);
     void OnToggleWatch();
     // The first file becomes the source; several are offered as a series.
     void AcceptSources(const std::vector<SeriesItem>& items);

@@ -37,17 +37,6 @@ class CommandLinesEndToEnd : public ShellEndToEnd {
                      "[Shell]\r\n" + shellKeys + "[VEK]\r\nApp=" + Path(converter) + "\r\n");
     }
 
-    // Clicks Exec and returns the message it gives (answered), or "" without one.
-    std::string RunAndTakeMessage(ShellProcess& shell) {
-        shell.Click(IDC_EXEC_SOURCE);
-        HWND message = shell.WaitForPopup(2000);
-        if (!message)
-            return "";
-        const std::string text = ShellProcess::MessageText(message);
-        EXPECT_TRUE(ShellProcess::Answer(message, IDOK));
-        return text;
-    }
-
     // Types into a field and leaves it, as a user who moves on with Tab.
     void Type(ShellProcess& shell, int field, const std::string& text) {
         shell.SetText(field, text);
@@ -79,7 +68,7 @@ TEST_F(CommandLinesEndToEnd, ARelativeDestinationMeansTheSourcesFolderAfterEvery
     for (const std::string spelling : {"..\\w\\a.v", "../w/a.v", "a.v", ".\\a.v"}) {
         SCOPED_TRACE(spelling);
         shell.SetText(IDC_DESTINATION, spelling);
-        EXPECT_EQ(RunAndTakeMessage(shell), kSameFile);
+        EXPECT_EQ(ExecAndTakeMessage(shell), kSameFile);
         EXPECT_EQ(shell.Text(IDC_DESTINATION), Path(w / "a.v")); // shown in full
     }
     shell.WaitIdle();
@@ -151,7 +140,7 @@ TEST_F(CommandLinesEndToEnd, PathsWithBlanksAndMetacharactersArriveWhole) {
         const std::string text = Path(target);
         SCOPED_TRACE(text);
         shell.SetText(IDC_DESTINATION, text);
-        EXPECT_EQ(RunAndTakeMessage(shell),
+        EXPECT_EQ(ExecAndTakeMessage(shell),
                   "Das Ziel ist ein Verzeichnis, keine Datei:\n" + shell.Text(IDC_DESTINATION));
     }
     shell.WaitIdle();
@@ -191,7 +180,7 @@ TEST_F(CommandLinesEndToEnd, ABatchFileConverterRunsNothingElse) {
     WriteFile(root_ / "%OS%.v", "x");
     Type(shell, IDC_SOURCE, Path(root_ / "%OS%.v"));
     shell.SetText(IDC_DESTINATION, Path(root_ / "y.txt"));
-    EXPECT_EQ(RunAndTakeMessage(shell),
+    EXPECT_EQ(ExecAndTakeMessage(shell),
               "Dieses Argument kann einer Batchdatei nicht sicher \xC3\xBC"
               "bergeben werden:\n" +
                   Path(root_ / "%OS%.v") +
@@ -209,9 +198,9 @@ TEST_F(CommandLinesEndToEnd, ASourceThatIsItsOwnLogIsRefused) {
     ShellProcess shell;
     StartShell(shell, (root_ / "kapitel.vla").wstring());
     EXPECT_EQ(shell.Text(IDC_DESTINATION), Path(root_ / "kapitel.txt"));
-    EXPECT_EQ(RunAndTakeMessage(shell), "Quelldatei und Logdatei sind dieselbe Datei!\n"
-                                        "VEK w\xC3\xBCrde die Quelldatei \xC3\xBC"
-                                        "berschreiben.");
+    EXPECT_EQ(ExecAndTakeMessage(shell), "Quelldatei und Logdatei sind dieselbe Datei!\n"
+                                         "VEK w\xC3\xBCrde die Quelldatei \xC3\xBC"
+                                         "berschreiben.");
     shell.WaitIdle();
     EXPECT_TRUE(StandInRecords().empty());
     EXPECT_EQ(durud::test::ReadBytes(root_ / "kapitel.vla"), "!begin_document\n");

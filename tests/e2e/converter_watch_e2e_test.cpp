@@ -61,20 +61,8 @@ class ConverterWatchEndToEnd : public ShellEndToEnd {
             return r.commandLine.find(" -o ") != std::string::npos;
         }));
     }
-    size_t Ends() const {
-        const std::string log = durud::test::ReadBytes(StandInLog());
-        size_t count = 0;
-        for (size_t at = log.find("end="); at != std::string::npos; at = log.find("end=", at + 1))
-            ++count;
-        return count;
-    }
     bool WaitForEnds(size_t count) const {
-        for (int i = 0; i < 800; ++i) {
-            if (Ends() >= count)
-                return true;
-            Sleep(25);
-        }
-        return false;
+        return WaitForStandInValues("end", count).size() >= count;
     }
 
     void StartWithSource(ShellProcess& shell) {
@@ -345,7 +333,7 @@ TEST_F(ConverterWatchEndToEnd, ClosingDuringARunSavesAndLeavesVekRunning) {
 
     ASSERT_TRUE(shell.Close()); // no question on the way
     EXPECT_EQ(ReadProfile(ProfilePath()).values.at("Shell/Symbol1"), "beim Schliessen");
-    EXPECT_EQ(Ends(), 0u);
+    EXPECT_TRUE(StandInValues("end").empty());
 
     Release();
     EXPECT_TRUE(WaitForEnds(1));

@@ -2,6 +2,7 @@
 // file, a stand-in program that records how it was started, and readers for both.
 #pragma once
 
+#include "resources/resource.h"
 #include "tests/e2e/shell_driver.h"
 #include "tests/support/win32_test_util.h"
 
@@ -101,6 +102,16 @@ inline void PressKey(HWND window, WORD key) {
     SendInput(2, inputs, sizeof(INPUT));
 }
 
+// The text of `messageBox`, which is then answered with `buttonId`; "(no message)" when
+// there is none.
+inline std::string AnswerAndRead(HWND messageBox, int buttonId) {
+    if (!messageBox)
+        return "(no message)";
+    const std::string text = ShellProcess::MessageText(messageBox);
+    EXPECT_TRUE(ShellProcess::Answer(messageBox, buttonId));
+    return text;
+}
+
 // One record of the stand-in per start: its command line and working directory.
 struct StandInRecord {
     std::string commandLine;
@@ -140,6 +151,29 @@ class ShellEndToEnd : public ::testing::Test {
                 records.back().directory = line.substr(4);
         }
         return records;
+    }
+
+    // Every value the stand-ins logged under `key` ("pid", "source", ...), in order.
+    std::vector<std::string> StandInValues(const std::string& key) const {
+        std::vector<std::string> values;
+        std::istringstream log(durud::test::ReadBytes(StandInLog()));
+        std::string line;
+        while (std::getline(log, line)) {
+            if (line.rfind(key + "=", 0) == 0)
+                values.push_back(line.substr(key.size() + 1));
+        }
+        return values;
+    }
+    // Waits until the stand-ins have logged `count` values under `key`.
+    std::vector<std::string> WaitForStandInValues(const std::string& key, size_t count) const {
+        WaitUntil([&] { return StandInValues(key).size() >= count; }, 20000);
+        return StandInValues(key);
+    }
+
+    // Clicks the converter's button and returns the message it gives, answered with OK.
+    static std::string ExecAndTakeMessage(ShellProcess& shell) {
+        shell.Click(IDC_EXEC_SOURCE);
+        return AnswerAndRead(shell.WaitForPopup(), IDOK);
     }
 
     // Waits for the stand-in to have written its record.

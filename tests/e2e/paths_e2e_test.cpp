@@ -34,17 +34,6 @@ class PathsEndToEnd : public ShellEndToEnd {
         }
         return dir;
     }
-
-    // Clicks Exec and returns the message it gives (answered), or "" without one.
-    std::string RunAndTakeMessage(ShellProcess& shell) {
-        shell.Click(IDC_EXEC_SOURCE);
-        HWND message = shell.WaitForPopup();
-        if (!message)
-            return "";
-        const std::string text = ShellProcess::MessageText(message);
-        EXPECT_TRUE(ShellProcess::Answer(message, IDOK));
-        return text;
-    }
 };
 
 TEST_F(PathsEndToEnd, EverySpellingOfTheSourceAsDestinationIsRefusedAndNothingStarts) {
@@ -73,7 +62,7 @@ TEST_F(PathsEndToEnd, EverySpellingOfTheSourceAsDestinationIsRefusedAndNothingSt
     for (const std::string& spelling : spellings) {
         SCOPED_TRACE(spelling);
         shell.SetText(IDC_DESTINATION, spelling);
-        EXPECT_EQ(RunAndTakeMessage(shell), kSameFile);
+        EXPECT_EQ(ExecAndTakeMessage(shell), kSameFile);
     }
     shell.WaitIdle();
     EXPECT_TRUE(StandInRecords().empty());
@@ -143,7 +132,7 @@ TEST_F(PathsEndToEnd, DestinationDirectoriesOnBothSidesOfTheLimit) {
 
     // One over: refused with its reason, nothing asked, created or started; the shell lives.
     shell.SetText(IDC_DESTINATION, Path(tooLong / "a.txt"));
-    EXPECT_EQ(RunAndTakeMessage(shell),
+    EXPECT_EQ(ExecAndTakeMessage(shell),
               "Das Ziel-Verzeichnis ist zu lang f\xC3\xBCr Windows:\n" + Path(tooLong));
     shell.WaitIdle();
     EXPECT_FALSE(fs::exists(tooLong));
@@ -187,8 +176,8 @@ TEST_F(PathsEndToEnd, ACommandLineOverThePlatformsLimitIsExplained) {
     StartShell(shell, (root_ / "a.v").wstring());
     const std::string name = std::string(33000, 'z') + ".txt"; // beside the shell
     shell.SetText(IDC_DESTINATION, name);
-    EXPECT_EQ(RunAndTakeMessage(shell), "WinExec() returned error #31!\n"
-                                        "Die Befehlszeile ist l\xC3\xA4nger als 32 766 Zeichen.");
+    EXPECT_EQ(ExecAndTakeMessage(shell), "WinExec() returned error #31!\n"
+                                         "Die Befehlszeile ist l\xC3\xA4nger als 32 766 Zeichen.");
     shell.WaitIdle();
     EXPECT_TRUE(StandInRecords().empty());
     EXPECT_TRUE(shell.Close());

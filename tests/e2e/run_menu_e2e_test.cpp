@@ -3,6 +3,7 @@
 // last survive a restart; the output folder reaches the file manager.
 #include "resources/resource.h"
 #include "tests/e2e/e2e_fixture.h"
+#include "tests/support/window_search.h"
 
 #include <gtest/gtest.h>
 
@@ -35,27 +36,12 @@ bool HasEnded(DWORD processId, DWORD timeoutMs) {
 
 // A visible top-level window of another process whose title names `folder`.
 HWND FileManagerShowing(const std::wstring& folder, DWORD notProcess) {
-    struct Search {
-        const std::wstring& folder;
-        DWORD notProcess;
-        HWND found = nullptr;
-    } search{folder, notProcess};
-    EnumWindows(
-        [](HWND window, LPARAM param) -> BOOL {
-            auto& s = *reinterpret_cast<Search*>(param);
-            DWORD owner = 0;
-            GetWindowThreadProcessId(window, &owner);
-            wchar_t title[512] = L"";
-            GetWindowTextW(window, title, 512);
-            if (owner == s.notProcess || owner == GetCurrentProcessId() ||
-                !IsWindowVisible(window) ||
-                std::wstring(title).find(s.folder) == std::wstring::npos)
-                return TRUE;
-            s.found = window;
-            return FALSE;
-        },
-        reinterpret_cast<LPARAM>(&search));
-    return search.found;
+    return durud::test::FindVisibleWindow([&](HWND window, DWORD owner) {
+        wchar_t title[512] = L"";
+        GetWindowTextW(window, title, 512);
+        return owner != notProcess && owner != GetCurrentProcessId() &&
+               std::wstring(title).find(folder) != std::wstring::npos;
+    });
 }
 
 class RunMenuEndToEnd : public ShellEndToEnd {
@@ -78,27 +64,11 @@ class RunMenuEndToEnd : public ShellEndToEnd {
                   "write=0\nrelease=" + Path(root_ / "release") + "\n" + more);
     }
     // Every stand-in started so far, converters and their children.
-    std::vector<DWORD> Pids() const {
+    std::vector<DWORD> Pids(size_t atLeast = 0) const {
         std::vector<DWORD> pids;
-        std::istringstream log(durud::test::ReadBytes(StandInLog()));
-        std::string line;
-        while (std::getline(log, line)) {
-            if (line.rfind("pid=", 0) == 0)
-                pids.push_back(static_cast<DWORD>(std::stoul(line.substr(4))));
-        }
+        for (const std::string& pid : WaitForStandInValues("pid", atLeast))
+            pids.push_back(static_cast<DWORD>(std::stoul(pid)));
         return pids;
-    }
-    std::vector<DWORD> WaitForPids(size_t count) const {
-        for (int i = 0; i < 400 && Pids().size() < count; ++i)
-            Sleep(25);
-        return Pids();
-    }
-    static std::string Answered(HWND box, int button) {
-        if (!box)
-            return "";
-        const std::string text = ShellProcess::MessageText(box);
-        EXPECT_TRUE(ShellProcess::Answer(box, button));
-        return text;
     }
 };
 
@@ -107,11 +77,11 @@ TEST_F(RunMenuEndToEnd, AStopEndsTheConverterAndEveryProgramItStarted) {
     ShellProcess shell;
     StartShell(shell, Source().wstring());
     shell.Click(IDC_EXEC_SOURCE);
-    const std::vector<DWORD> pids = WaitForPids(2); // the converter and its child
+    const std::vector<DWORD> pids = Pids(2); // the converter and its child
     ASSERT_EQ(pids.size(), 2u);
 
     shell.Click(IDM_RUN_STOP);
-    EXPECT_EQ(Answered(shell.WaitForPopup(), IDYES), "VEK abbrechen (handbuch.v)?");
+    EXPECT_EQ(AnswerAndRead(shell.WaitForPopup(), IDYES), "VEK abbrechen (handbuch.v)?");
     EXPECT_TRUE(shell.WaitForTitle([](const std::string& t) {
         return t.rfind(kTitle + " \xE2\x80\x93 abgebrochen: handbuch.v (", 0) == 0;
     })) << shell.Title();
@@ -215,7 +185,7 @@ TEST_F(RunMenuEndToEnd, TheOutputFolderIsOpenedOrAFolderNotYetMadeIsNamed) {
     StartShell(shell, Source().wstring());
     shell.SetText(IDC_DESTINATION, Path(root_ / "Neu" / "handbuch.txt"));
     shell.Click(IDM_OPEN_FOLDER);
-    EXPECT_EQ(Answered(shell.WaitForPopup(), IDOK),
+    EXPECT_EQ(AnswerAndRead(shell.WaitForPopup(), IDOK),
               "Der Ordner existiert noch nicht:\n" + Path(root_ / "Neu"));
 
     // An existing folder reaches the file manager: a window of another program shows it,

@@ -31,33 +31,14 @@ class SeriesAndWatchEndToEnd : public ShellEndToEnd {
         WriteFile(StandIn().parent_path() / "stand_in.control", lines);
     }
     // The first line of the source each converter run read, in order.
-    std::vector<std::string> SourcesRead() const {
-        std::vector<std::string> read;
-        std::istringstream log(durud::test::ReadBytes(StandInLog()));
-        std::string line;
-        while (std::getline(log, line)) {
-            if (line.rfind("source=", 0) == 0)
-                read.push_back(line.substr(7));
-        }
-        return read;
-    }
-    std::vector<std::string> WaitForSourcesRead(size_t count) const {
-        for (int i = 0; i < 800 && SourcesRead().size() < count; ++i)
-            Sleep(25);
-        return SourcesRead();
-    }
-    static std::string Answered(HWND box, int button) {
-        if (!box)
-            return "(no message)";
-        const std::string text = ShellProcess::MessageText(box);
-        EXPECT_TRUE(ShellProcess::Answer(box, button));
-        return text;
+    std::vector<std::string> SourcesRead(size_t atLeast = 0) const {
+        return WaitForStandInValues("source", atLeast);
     }
     // Three files converted in order; b.v ends with exit code 2.
     void ExpectSeriesOfThree(ShellProcess& shell) {
-        EXPECT_EQ(Answered(shell.WaitForPopup(), IDYES),
+        EXPECT_EQ(AnswerAndRead(shell.WaitForPopup(), IDYES),
                   "3 Dateien nacheinander umwandeln (Format ASCII)?");
-        EXPECT_EQ(Answered(shell.WaitForPopup(30000), IDOK),
+        EXPECT_EQ(AnswerAndRead(shell.WaitForPopup(30000), IDOK),
                   "2 von 3 Dateien umgewandelt.\nFehlercode 2: b.v");
         EXPECT_EQ(SourcesRead(), (std::vector<std::string>{"a.v", "b.v", "c.v"}));
         EXPECT_EQ(shell.Text(IDC_SOURCE), Path(Text("a.v")));
@@ -114,11 +95,11 @@ TEST_F(SeriesAndWatchEndToEnd, ASourceRewrittenTwiceWithin200MsIsConvertedOnce) 
 
     WriteFile(Text("a.v"), "eins\n");
     WriteFile(Text("a.v"), "zwei\n");
-    ASSERT_EQ(WaitForSourcesRead(1).size(), 1u);
+    ASSERT_EQ(SourcesRead(1).size(), 1u);
     ASSERT_TRUE(WaitForWatchedTitle(shell, "a.v")) << shell.Title();
     // One more save after it: its run is the second, so the pair made only one.
     WriteFile(Text("a.v"), "drei\n");
-    ASSERT_EQ(WaitForSourcesRead(2).size(), 2u);
+    ASSERT_EQ(SourcesRead(2).size(), 2u);
     ASSERT_TRUE(WaitForWatchedTitle(shell, "a.v")) << shell.Title();
     EXPECT_EQ(SourcesRead(), (std::vector<std::string>{"zwei", "drei"}));
     EXPECT_TRUE(shell.Close());
@@ -135,14 +116,14 @@ TEST_F(SeriesAndWatchEndToEnd, ASourceRewrittenDuringARunIsConvertedOnceMoreAfte
     ASSERT_TRUE(WaitForWatchedTitle(shell, "a.v")) << shell.Title();
 
     WriteFile(Text("a.v"), "eins\n");
-    ASSERT_EQ(WaitForSourcesRead(1).size(), 1u);
+    ASSERT_EQ(SourcesRead(1).size(), 1u);
     ASSERT_TRUE(shell.WaitForTitle(
         [](const std::string& t) { return t == kTitle + kDash + "VEK l\xC3\xA4uft: a.v"; }));
     WriteFile(Text("a.v"), "zwei\n");
     WriteFile(Text("a.v"), "drei\n");
     WriteFile(root_ / "release", "");
 
-    ASSERT_EQ(WaitForSourcesRead(2).size(), 2u);
+    ASSERT_EQ(SourcesRead(2).size(), 2u);
     ASSERT_TRUE(WaitForWatchedTitle(shell, "a.v")) << shell.Title();
     EXPECT_EQ(SourcesRead(), (std::vector<std::string>{"eins", "drei"}));
     // Never two at once: the first run had ended before the second started.

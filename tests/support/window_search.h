@@ -9,26 +9,31 @@
 
 namespace durud::test {
 
-// The first visible top-level window of the process that `matches` accepts; nullptr when
-// there is none (yet).
-inline HWND FindVisibleWindowOf(DWORD processId, const std::function<bool(HWND)>& matches) {
+// The first visible top-level window that `matches` accepts, given the window and the id of
+// its process; nullptr when there is none (yet).
+inline HWND FindVisibleWindow(const std::function<bool(HWND, DWORD)>& matches) {
     struct Search {
-        DWORD processId;
-        const std::function<bool(HWND)>& matches;
+        const std::function<bool(HWND, DWORD)>& matches;
         HWND found = nullptr;
-    } search{processId, matches};
+    } search{matches};
     EnumWindows(
         [](HWND window, LPARAM param) -> BOOL {
             auto& search = *reinterpret_cast<Search*>(param);
             DWORD owner = 0;
             GetWindowThreadProcessId(window, &owner);
-            if (owner != search.processId || !IsWindowVisible(window) || !search.matches(window))
+            if (!IsWindowVisible(window) || !search.matches(window, owner))
                 return TRUE;
             search.found = window;
             return FALSE;
         },
         reinterpret_cast<LPARAM>(&search));
     return search.found;
+}
+
+// The same among the windows of one process.
+inline HWND FindVisibleWindowOf(DWORD processId, const std::function<bool(HWND)>& matches) {
+    return FindVisibleWindow(
+        [&](HWND window, DWORD owner) { return owner == processId && matches(window); });
 }
 
 // True for a dialog box (class "#32770") whose title is exactly `title`.
