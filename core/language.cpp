@@ -1,5 +1,7 @@
 #include "core/language.h"
 
+#include "core/ascii_case.h"
+
 namespace durud {
 
 namespace {
@@ -9,26 +11,12 @@ namespace {
 constexpr std::uint16_t kPrimaryLanguageMask = 0x3FF;
 constexpr std::uint16_t kPrimaryGerman = 0x07;
 
-char AsciiLower(char c) {
-    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
-}
-
 std::string_view TrimBlanks(std::string_view text) {
     while (!text.empty() && (text.front() == ' ' || text.front() == '\t'))
         text.remove_prefix(1);
     while (!text.empty() && (text.back() == ' ' || text.back() == '\t'))
         text.remove_suffix(1);
     return text;
-}
-
-bool EqualsLowered(std::string_view text, std::string_view lower) {
-    if (text.size() != lower.size())
-        return false;
-    for (size_t i = 0; i < text.size(); ++i) {
-        if (AsciiLower(text[i]) != lower[i])
-            return false;
-    }
-    return true;
 }
 
 } // namespace
@@ -41,7 +29,7 @@ Language LanguageOfUiLanguage(std::uint16_t uiLanguage) {
 std::optional<Language> LanguageOfSetting(std::string_view setting) {
     setting = TrimBlanks(setting);
     for (Language language : kLanguages) {
-        if (EqualsLowered(setting, SettingOfLanguage(language)))
+        if (EqualsIgnoringAsciiCase(setting, SettingOfLanguage(language)))
             return language;
     }
     return std::nullopt;

@@ -1,5 +1,7 @@
 #include "core/paths.h"
 
+#include "core/ascii_case.h"
+
 #include <algorithm>
 
 namespace durud {
@@ -33,11 +35,7 @@ PathParts SplitPath(std::string_view path) {
 }
 
 std::string LowerAscii(std::string text) {
-    // Bytes of UTF-8 sequences are >= 0x80 and so never in A..Z.
-    for (char& c : text) {
-        if (c >= 'A' && c <= 'Z')
-            c = static_cast<char>(c - 'A' + 'a');
-    }
+    std::transform(text.begin(), text.end(), text.begin(), AsciiLower);
     return text;
 }
 

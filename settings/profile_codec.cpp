@@ -1,5 +1,6 @@
 #include "settings/profile_codec.h"
 
+#include "core/ascii_case.h"
 #include "core/format_table.h"
 #include "core/recent_sources.h"
 
@@ -68,10 +69,6 @@ bool IsDigit(char c) {
     return c >= '0' && c <= '9';
 }
 
-char AsciiUpper(char c) {
-    return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
-}
-
 std::string ReadText(ProfileStore& store, const std::string& section, const std::string& key) {
     return store.Read(section, key, "");
 }
@@ -83,10 +80,7 @@ bool ReadFlag(ProfileStore& store, const std::string& section, const std::string
 } // namespace
 
 bool DecodeFlag(std::string_view text) {
-    constexpr std::string_view kTrue = "TRUE";
-    return text.size() == kTrue.size() &&
-           std::equal(text.begin(), text.end(), kTrue.begin(),
-                      [](char a, char b) { return AsciiUpper(a) == b; });
+    return EqualsIgnoringAsciiCase(text, "TRUE");
 }
 
 const char* EncodeFlag(bool value) {

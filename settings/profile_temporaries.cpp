@@ -1,21 +1,12 @@
 #include "settings/profile_temporaries.h"
 
-#include <algorithm>
+#include "core/ascii_case.h"
+
 #include <limits>
 
 namespace durud {
 
 namespace {
-
-char FoldedAscii(char c) {
-    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
-}
-
-bool StartsWithFolded(std::string_view text, std::string_view prefix) {
-    return text.size() >= prefix.size() &&
-           std::equal(prefix.begin(), prefix.end(), text.begin(),
-                      [](char a, char b) { return FoldedAscii(a) == FoldedAscii(b); });
-}
 
 // Reads the decimal number at the front of `text` and removes it; none without a digit or
 // beyond 32 bits.
@@ -42,17 +33,17 @@ std::string TemporarySuffix(std::uint32_t processId, unsigned number) {
 
 std::optional<std::uint32_t> TemporaryOwner(std::string_view profileName,
                                             std::string_view fileName) {
-    if (profileName.empty() || !StartsWithFolded(fileName, profileName))
+    if (profileName.empty() || !StartsWithIgnoringAsciiCase(fileName, profileName))
         return std::nullopt;
     std::string_view rest = fileName.substr(profileName.size());
-    if (!StartsWithFolded(rest, "."))
+    if (!StartsWithIgnoringAsciiCase(rest, "."))
         return std::nullopt;
     rest.remove_prefix(1);
     const auto processId = TakeNumber(rest);
-    if (!processId || !StartsWithFolded(rest, "-"))
+    if (!processId || !StartsWithIgnoringAsciiCase(rest, "-"))
         return std::nullopt;
     rest.remove_prefix(1);
-    if (!TakeNumber(rest) || rest.size() != 4 || !StartsWithFolded(rest, ".tmp"))
+    if (!TakeNumber(rest) || rest.size() != 4 || !StartsWithIgnoringAsciiCase(rest, ".tmp"))
         return std::nullopt;
     return processId;
 }
